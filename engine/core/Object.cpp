@@ -1,0 +1,111 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace detail {
+
+HandleSlot* HandleTable::slots_ = nullptr;
+uint32_t HandleTable::size_ = 0;
+
+namespace {
+std::vector<HandleSlot>& Slots() {
+    static std::vector<HandleSlot> slots(1);
+    return slots;
+}
+uint32_t freeHead = 0;
+}  // namespace
+
+uint32_t HandleTable::Acquire(Object* object, uint32_t& generation) {
+    auto& slots = Slots();
+    uint32_t index;
+    if (freeHead != 0) {
+        index = freeHead;
+        freeHead = slots[index].nextFree;
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+        slots_ = slots.data();
+        size_ = static_cast<uint32_t>(slots.size());
+    }
+    if (!slots_) {
+        slots_ = slots.data();
+        size_ = static_cast<uint32_t>(slots.size());
+    }
+    slots[index].object = object;
+    generation = slots[index].generation;
+    return index;
+}
+
+void HandleTable::Release(uint32_t index) {
+    if (index == 0) return;
+    auto& slots = Slots();
+    slots[index].object = nullptr;
+    ++slots[index].generation;
+    slots[index].nextFree = freeHead;
+    freeHead = index;
+}
+
+}  // namespace detail
+
+namespace {
+int64_t nextInstanceId = 0;
+}
+
+Object::Object() {
+    instanceId_ = ++nextInstanceId;
+    handleIndex_ = detail::HandleTable::Acquire(this, handleGeneration_);
+}
+
+Object::~Object() { detail::HandleTable::Release(handleIndex_); }
+
+const TypeInfo& Object::StaticType() { return TypeOf<Object>(); }
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    Engine* e = Engine::Current();
+    if (!e) return;
+    e->QueueDestroy(object, delaySeconds);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (Engine* e = Engine::Current()) e->DestroyNow(object);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go) {
+        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    }
+    Engine* e = Engine::Current();
+    if (!go || !e) return;
+    GameObject* root = go->transform()->root()->gameObject();
+    Scene* from = root->scene();
+    Scene* to = e->keptScene();
+    if (from == to || from->isTemplateScene()) return;
+    auto& roots = from->roots_;
+    for (auto it = roots.begin(); it != roots.end(); ++it) {
+        if (*it == root) {
+            roots.erase(it);
+            break;
+        }
+    }
+    to->roots_.push_back(root);
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = to;
+        for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
+    }
+}
+
+}  // namespace engine

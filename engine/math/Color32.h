@@ -21,8 +21,9 @@ struct Color32 {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
 
-    // t clamped to [0, 1]; each channel rounded.
-    static Color32 Lerp(Color32 from, Color32 to, float t);
+    // Channels are cut toward zero, as the engine does. LerpUnclamped clamps each channel to
+    // [0, 255] instead of letting it wrap.
+    static Color32 Lerp(Color32 from, Color32 to, float t);  // t clamped to [0, 1]
     static Color32 LerpUnclamped(Color32 from, Color32 to, float t);
 
     friend constexpr bool operator==(Color32, Color32) = default;

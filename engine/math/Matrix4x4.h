@@ -35,7 +35,6 @@ struct Matrix4x4 {
     Matrix4x4 inverse() const;
     Matrix4x4 transpose() const;
     float determinant() const;
-    bool isIdentity() const;
 
     Vector4 GetColumn(int i) const;
     Vector4 GetRow(int i) const;

@@ -87,6 +87,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    friend class Transform;
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not

@@ -398,10 +398,20 @@ void Engine::RunInvokes() {
 
 // ---------------------------------------------------------------- the frame
 
+namespace {
+// A behaviour whose component or object is on its way out does not start.
+bool Leaving(const MonoBehaviour* b) {
+    if (b->IsDestroyQueued()) return true;
+    for (Transform* t = b->transform(); t; t = t->parent())
+        if (t->gameObject()->IsDestroyQueued()) return true;
+    return false;
+}
+}  // namespace
+
 void Engine::StartPass() {
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         MonoBehaviour* b = pendingStart_[i].get();
-        if (!b || b->started_ || !b->enableDelivered_) continue;
+        if (!b || b->started_ || !b->enableDelivered_ || Leaving(b)) continue;
         b->started_ = true;
         SafeCall(b, "Start", [&] { b->Start(); });
     }

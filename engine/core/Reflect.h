@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -39,6 +40,9 @@ template <class T, class Enable = void>
 struct FieldTraits;
 
 namespace detail {
+
+template <class... A>
+using FirstArg = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
 
 template <class T>
 concept IsRecord = requires { T::StaticTypeName(); } && !std::is_base_of_v<Object, T>;
@@ -473,7 +477,7 @@ public:
                     (void)a;
                     return (t->*fn)();
                 } else {
-                    using P = std::decay_t<A...>;
+                    using P = detail::FirstArg<A...>;
                     P p{};
                     detail::ArgAs<P>(a, p);
                     return (t->*fn)(p);
@@ -487,14 +491,14 @@ public:
                 (t->*fn)();
                 return true;
             } else {
-                using P = std::decay_t<A...>;
+                using P = detail::FirstArg<A...>;
                 P p{};
                 if (!detail::ArgAs<P>(a, p)) return false;
                 (t->*fn)(p);
                 return true;
             }
         };
-        if constexpr (sizeof...(A) == 1) m.parameterType = typeid(std::decay_t<A...>).name();
+        if constexpr (sizeof...(A) == 1) m.parameterType = typeid(detail::FirstArg<A...>).name();
         info_.methods_[m.name] = std::move(m);
         return *this;
     }
@@ -511,7 +515,7 @@ public:
                 (t->*fn)();
                 return true;
             } else {
-                using P = std::decay_t<A...>;
+                using P = detail::FirstArg<A...>;
                 P p{};
                 if (!detail::ArgAs<P>(a, p)) return false;
                 (t->*fn)(p);

@@ -233,8 +233,7 @@ void Transform::Detach() {
     }
 }
 
-namespace {
-void SetSceneOfTree(GameObject* go, Scene* s) {
+void Transform::SetSceneOfTree(GameObject* go, Scene* s) {
     std::vector<GameObject*> stack{go};
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -243,7 +242,6 @@ void SetSceneOfTree(GameObject* go, Scene* s) {
         for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
     }
 }
-}  // namespace
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;

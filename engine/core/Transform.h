@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Scene;
+
 enum class Space { World, Self };
 
 class Transform : public Component {
@@ -112,6 +114,7 @@ private:
     void UpdateWorld() const;
     // Pulls this transform out of its parent's child list or its scene's root list.
     void Detach();
+    static void SetSceneOfTree(GameObject* go, Scene* s);
 
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
     mutable Quaternion worldRotation_ = Quaternion::identity();

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 namespace {
@@ -40,6 +42,8 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
             if (f.name == name) return &f;
     return nullptr;
 }
+
+std::unique_ptr<Object> TypeInfo::Create() const { return factory_ ? factory_() : nullptr; }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     for (const TypeInfo* t = this; t; t = t->base_) {

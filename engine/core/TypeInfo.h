@@ -23,6 +23,8 @@ class TypeInfo;
 
 template <class T>
 class TypeBuilder;
+template <class T>
+const TypeInfo& TypeOf();
 
 // What a field holds, for tools and file formats.
 enum class FieldKind {
@@ -114,7 +116,7 @@ public:
     const MethodInfo* FindMethod(std::string_view name) const;
 
     bool CanCreate() const { return factory_ != nullptr; }
-    std::unique_ptr<Object> Create() const { return factory_ ? factory_() : nullptr; }
+    std::unique_ptr<Object> Create() const;
     bool isRecord() const { return isRecord_; }
     bool isRegistered() const { return registered_; }
 

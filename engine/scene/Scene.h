@@ -36,6 +36,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
+    friend class Object;
     std::string name_;
     std::string path_;
     int buildIndex_;

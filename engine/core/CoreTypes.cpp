@@ -1,0 +1,24 @@
+#include "engine/core/CoreTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void RegisterCoreTypes() {
+    Register<Object>();
+    Register<GameObject>();
+    Register<Component>();
+    Register<Transform>();
+    Register<Behaviour>();
+    Register<MonoBehaviour>();
+}
+
+void RegisterEngineTypes() {
+    RegisterCoreTypes();
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "kits/KitTypes.h"
+
+namespace kits {
+
+void RegisterKitTypes() {}
+
+}  // namespace kits

@@ -126,6 +126,10 @@ TEST_F(PlayerPrefsProcessTest, KilledWriterLosesNoCommittedFrame) {
                 lastPrinted = std::stoi(*line);
             }
             ASSERT_TRUE(writer.Kill());
+            // Every frame printed before the kill counts, not only those read by then: the
+            // writer runs ahead of this reader by a pipe's worth of lines.
+            while (auto line = writer.ReadLine())
+                lastPrinted = std::stoi(*line);
         }
         ASSERT_TRUE(PlayerPrefs::Open(dir_.path()));
         EXPECT_GE(PlayerPrefs::GetInt("frame"), lastPrinted);

@@ -2,9 +2,9 @@
 // with an empty store.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,11 +33,27 @@ class PlayerPrefsRecoveryTest : public testutil::PrefsTest {
     // The moved-aside databases in the data folder (their -wal and -shm not counted).
     std::vector<fs::path> MovedAside() const {
         std::vector<fs::path> found;
-        static const std::regex name(R"(prefs\.db\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
         for (const auto& f : File::ListFiles(dir_.path())) {
-            if (std::regex_match(f.filename().string(), name)) found.push_back(f);
+            if (IsMovedAsideName(f.filename().string())) found.push_back(f);
         }
         return found;
+    }
+
+    // prefs.db.corrupt-YYYYMMDDTHHMMSSZ, with -N added when that name was taken.
+    static bool IsMovedAsideName(const std::string& name) {
+        const std::string prefix = "prefs.db.corrupt-";
+        const std::string pattern = "########T######Z";  // # is a digit
+        if (name.size() < prefix.size() + pattern.size()) return false;
+        if (name.compare(0, prefix.size(), prefix) != 0) return false;
+        for (size_t i = 0; i < pattern.size(); ++i) {
+            char c = name[prefix.size() + i];
+            bool ok = pattern[i] == '#' ? std::isdigit(static_cast<unsigned char>(c)) != 0
+                                        : c == pattern[i];
+            if (!ok) return false;
+        }
+        std::string rest = name.substr(prefix.size() + pattern.size());
+        return rest.empty() || (rest.size() >= 2 && rest[0] == '-' &&
+                                rest.find_first_not_of("0123456789", 1) == std::string::npos);
     }
 
     // A real store with values, closed (so checkpointed into the main file).

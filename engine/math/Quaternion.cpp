@@ -16,7 +16,7 @@ constexpr double kRad2Deg = 180.0 / kPi;
 float Wrap360(double deg) {
     deg = std::fmod(deg, 360.0);
     if (deg < 0.0) deg += 360.0;
-    float f = static_cast<float>(deg);
+    float f = static_cast<float>(deg) + 0.0f;  // + 0 turns -0 into 0
     return f >= 360.0f ? 0.0f : f;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -46,6 +47,8 @@ TEST(Color, DerivedValues) {
 TEST(Color32, ConvertsWithClampingAndRounding) {
     Color32 b = Color(0.5f, 1.5f, -0.2f, 0.002f);
     EXPECT_EQ(b, Color32(128, 255, 0, 1));
+    EXPECT_EQ(Color32(Color(std::nanf(""), 0, 0, 1)), Color32(0, 0, 0, 255));
+    EXPECT_EQ(Color::HSVToRGB(std::nanf(""), 1, 1), Color::red());
     Color back = Color32(51, 102, 0, 255);
     EXPECT_EQ(back, Color(0.2f, 0.4f, 0, 1));
 }

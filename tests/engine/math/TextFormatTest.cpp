@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{[] { return ToString(0.1); }, "0.1"},
         TextCase{[] { return ToString(1.0 / 3.0); }, "0.333333333333333"},
         TextCase{[] { return ToString(-42); }, "-42"},
-        TextCase{[] { return ToString(std::int64_t{1} << 40); }, "1099511627776"}));
+        TextCase{[] { return ToString(std::int64_t{1} << 40); }, "1099511627776"},
+        TextCase{[] { return ToString(4000000000u); }, "4000000000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NumberFormats, TextFormats,

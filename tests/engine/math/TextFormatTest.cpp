@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <locale>
 #include <ostream>
 #include <string>
+
+#include "engine/math/Utf8.h"
 
 using engine::Format;
 using engine::FormatNumber;
@@ -115,14 +118,33 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{[] { return Format("{-1}", 1); }, "{-1}"},
                     TextCase{[] { return Format("", 1); }, ""}));
 
+namespace {
+
+// A decimal comma and dot grouping, as many player machines have.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+}  // namespace
+
 TEST(TextFormat, IgnoresTheMachineLocale) {
-    // A locale with a decimal comma, when the machine has one; the C.UTF-8 fallback still checks
-    // that switching does not disturb the output.
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    std::string saved = old ? old : "C";
-    bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "C.UTF-8");
-    EXPECT_EQ(ToString(12.5f), "12.5");
-    EXPECT_EQ(FormatNumber(1234.5f, "N1"), "1,234.5");
-    std::setlocale(LC_ALL, saved.c_str());
-    (void)switched;
+    std::locale savedGlobal =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    std::string savedC = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // where the machine has it
+    std::string general = ToString(12.5f);
+    std::string grouped = FormatNumber(1234.5f, "N1");
+    std::string composite = Format("{0:F2}", 0.5);
+    float parsed = 0;
+    bool parsedOk = engine::ParseFloat("2.25", parsed);
+    std::setlocale(LC_ALL, savedC.c_str());
+    std::locale::global(savedGlobal);
+
+    EXPECT_EQ(general, "12.5");
+    EXPECT_EQ(grouped, "1,234.5");
+    EXPECT_EQ(composite, "0.50");
+    EXPECT_TRUE(parsedOk);
+    EXPECT_EQ(parsed, 2.25f);
 }

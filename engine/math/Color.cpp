@@ -76,7 +76,7 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         c.r = c.g = c.b = 0.0f;
     } else {
         // Hue is a position on the colour wheel: 1.25 is the same hue as 0.25.
-        h -= std::floor(h);
+        h = std::isfinite(h) ? h - std::floor(h) : 0.0f;
         float sector = h * 6.0f;
         float index = std::floor(sector);
         float f = sector - index;

@@ -1,11 +1,14 @@
 #include "engine/math/Color32.h"
 
+#include <cmath>
+
 #include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
 
 std::uint8_t ToByte(float channel) {
+    if (std::isnan(channel)) return 0;
     return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Float helpers with the original engine's edge-case rules (Sign(0) is 1, rounding halves to
+// Float helpers with the engine's usual edge-case rules (Sign(0) is 1, rounding halves to
 // even, InverseLerp of equal bounds is 0, Lerp clamps t).
 #include <initializer_list>
 #include <limits>

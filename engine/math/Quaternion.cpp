@@ -4,6 +4,7 @@
 
 #include "engine/math/IndexError.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kRad2Deg = 180.0 / kPi;
 float Wrap360(double deg) {
     deg = std::fmod(deg, 360.0);
     if (deg < 0.0) deg += 360.0;
-    float f = static_cast<float>(deg);
+    float f = static_cast<float>(deg) + 0.0f;  // + 0 turns -0 into 0
     return f >= 360.0f ? 0.0f : f;
 }
 
@@ -54,12 +55,6 @@ Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
     }
     return Quaternion::Normalize(Quaternion(static_cast<float>(qx), static_cast<float>(qy),
                                             static_cast<float>(qz), static_cast<float>(qw)));
-}
-
-Vector3 AnyPerpendicular(Vector3 v) {
-    Vector3 p = Vector3::Cross(v, Vector3::right());
-    if (p.sqrMagnitude() < 1e-6f) p = Vector3::Cross(v, Vector3::up());
-    return p.normalized();
 }
 
 }  // namespace
@@ -164,7 +159,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     if (f == Vector3::zero() || t == Vector3::zero()) return identity();
     float d = Vector3::Dot(f, t);
     if (d >= 1.0f - 1e-6f) return identity();
-    if (d <= -1.0f + 1e-6f) return AngleAxis(180.0f, AnyPerpendicular(f));
+    if (d <= -1.0f + 1e-6f) return AngleAxis(180.0f, vectormath::AnyPerpendicular(f));
     Vector3 c = Vector3::Cross(f, t);
     return Normalize(Quaternion(c.x, c.y, c.z, 1.0f + d));
 }

@@ -64,7 +64,7 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
             a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 Vector3 operator*(Quaternion q, Vector3 v);
-// The same test as the original engine: the dot product is within 1e-6 of 1. Note that q and
+// The engine's usual test: the dot product is within 1e-6 of 1. Note that q and
 // -q (the same rotation) compare unequal; use Quaternion::Angle for "same rotation".
 constexpr bool operator==(Quaternion a, Quaternion b) {
     return Quaternion::Dot(a, b) > 1.0f - 1e-6f;

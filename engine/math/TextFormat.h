@@ -41,6 +41,12 @@ requires(!std::same_as<T, bool>) std::string FormatNumber(T value, std::string_v
     }
 }
 
+// Other integer types (unsigned, long long) by the same rule.
+template <std::integral T>
+requires(!std::same_as<T, bool>) std::string ToString(T value) {
+    return FormatNumber(value, std::string_view());
+}
+
 // One argument of Format, already reduced to what the text rules need.
 class FormatArg {
   public:

@@ -4,6 +4,7 @@
 
 #include "engine/math/IndexError.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 
@@ -22,8 +23,7 @@ float Vector2::magnitude() const {
 }
 
 Vector2 Vector2::normalized() const {
-    float mag = magnitude();
-    return mag > 1e-5f ? *this / mag : zero();
+    return vectormath::Normalized(*this);
 }
 
 float Vector2::Distance(Vector2 a, Vector2 b) {
@@ -35,33 +35,12 @@ Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
 }
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
-    Vector2 to = target - current;
-    float sq = to.sqrMagnitude();
-    if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + to / std::sqrt(sq) * maxDistanceDelta;
+    return vectormath::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector2 change = current - target;
-    Vector2 originalTo = target;
-    change = ClampMagnitude(change, maxSpeed * smoothTime);
-    target = current - change;
-    Vector2 temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    Vector2 output = target + (change + temp) * exp;
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        velocity = zero();
-    }
-    return output;
+    return vectormath::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 float Vector2::Angle(Vector2 from, Vector2 to) {
@@ -88,8 +67,7 @@ Vector2 Vector2::Max(Vector2 a, Vector2 b) {
 }
 
 Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
-    if (v.sqrMagnitude() > maxLength * maxLength) return v.normalized() * maxLength;
-    return v;
+    return vectormath::ClampMagnitude(v, maxLength);
 }
 
 }  // namespace engine

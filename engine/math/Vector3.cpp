@@ -5,23 +5,17 @@
 #include "engine/math/IndexError.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 namespace {
 
 constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
 
-// Any unit vector perpendicular to the unit vector v.
-Vector3 AnyPerpendicular(Vector3 v) {
-    Vector3 p = Vector3::Cross(v, Vector3::right());
-    if (p.sqrMagnitude() < 1e-6f) p = Vector3::Cross(v, Vector3::up());
-    return p.normalized();
-}
-
 // Turns the unit vector from towards the unit vector to by angleRad (the shorter way).
 Vector3 TurnTowards(Vector3 from, Vector3 to, float angleRad) {
     Vector3 axis = Vector3::Cross(from, to);
-    if (axis.sqrMagnitude() < 1e-12f) axis = AnyPerpendicular(from);
+    if (axis.sqrMagnitude() < 1e-12f) axis = vectormath::AnyPerpendicular(from);
     return Quaternion::AngleAxis(static_cast<float>(angleRad * kRad2Deg), axis) * from;
 }
 
@@ -54,8 +48,7 @@ float Vector3::magnitude() const {
 }
 
 Vector3 Vector3::normalized() const {
-    float mag = magnitude();
-    return mag > 1e-5f ? *this / mag : zero();
+    return vectormath::Normalized(*this);
 }
 
 float Vector3::Distance(Vector3 a, Vector3 b) {
@@ -67,12 +60,7 @@ Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    Vector3 to = target - current;
-    float sq = to.sqrMagnitude();
-    if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + to / std::sqrt(sq) * maxDistanceDelta;
+    return vectormath::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
@@ -95,25 +83,7 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector3 change = current - target;
-    Vector3 originalTo = target;
-    // Limiting the distance the spring sees limits its speed to maxSpeed.
-    change = ClampMagnitude(change, maxSpeed * smoothTime);
-    target = current - change;
-    Vector3 temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    Vector3 output = target + (change + temp) * exp;
-    // Never overshoot the real target.
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        velocity = zero();
-    }
-    return output;
+    return vectormath::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
@@ -153,15 +123,14 @@ Vector3 Vector3::Max(Vector3 a, Vector3 b) {
 }
 
 Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
-    if (v.sqrMagnitude() > maxLength * maxLength) return v.normalized() * maxLength;
-    return v;
+    return vectormath::ClampMagnitude(v, maxLength);
 }
 
 void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
     normal.Normalize();
     if (normal == zero()) normal = right();
     tangent = ProjectOnPlane(tangent, normal).normalized();
-    if (tangent == zero()) tangent = AnyPerpendicular(normal);
+    if (tangent == zero()) tangent = vectormath::AnyPerpendicular(normal);
 }
 
 void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent, Vector3& binormal) {

@@ -4,6 +4,7 @@
 
 #include "engine/math/IndexError.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 
@@ -32,8 +33,7 @@ float Vector4::magnitude() const {
 }
 
 Vector4 Vector4::normalized() const {
-    float mag = magnitude();
-    return mag > 1e-5f ? *this / mag : zero();
+    return vectormath::Normalized(*this);
 }
 
 float Vector4::Distance(Vector4 a, Vector4 b) {
@@ -45,12 +45,7 @@ Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) {
 }
 
 Vector4 Vector4::MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
-    Vector4 to = target - current;
-    float sq = to.sqrMagnitude();
-    if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + to / std::sqrt(sq) * maxDistanceDelta;
+    return vectormath::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector4 Vector4::Project(Vector4 a, Vector4 b) {

@@ -1,7 +1,11 @@
 #include "kits/KitTypes.h"
 
+#include "kits/tween/TweenTypes.h"
+
 namespace kits {
 
-void RegisterKitTypes() {}
+void RegisterKitTypes() {
+    tween::RegisterTweenTypes();
+}
 
 }  // namespace kits

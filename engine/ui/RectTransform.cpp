@@ -72,7 +72,11 @@ void RectTransform::Awake() {
 }
 
 void RectTransform::CloneFrom(const Component& original, CloneContext& ctx) {
+    // The copied fields are the truth; the local position follows from them under the
+    // clone's own parent.
+    placing_ = true;
     Transform::CloneFrom(original, ctx);
+    placing_ = false;
     PlaceTree();
 }
 

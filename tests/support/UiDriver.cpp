@@ -15,22 +15,32 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+// The engine's input system reads the injected state once a frame; before it existed a small
+// stand-in did the same.
+#if __has_include("engine/input/InputSystem.h")
+#include "engine/input/InputSystem.h"
+#define CARGOTOWN_HAS_INPUT_SYSTEM 1
+#endif
+
 namespace testsupport {
 
+#ifndef CARGOTOWN_HAS_INPUT_SYSTEM
 namespace {
-
-// Reads the injected input state once a frame, where the engine's input system will.
 class InputPump : public engine::EngineSystem {
   public:
     void PollInput() override { engine::Input::BeginFrame(engine::Time::unscaledDeltaTime()); }
 };
-
 }  // namespace
+#endif
 
 UiDriver::UiDriver(TestEngine& env) : env_(env) {
     engine::Screen::Reset();
     engine::Input::Reset();
+#ifdef CARGOTOWN_HAS_INPUT_SYSTEM
+    env_.engine().GetOrAddSystem<engine::InputSystem>(engine::kOrderInput);
+#else
     env_.engine().GetOrAddSystem<InputPump>(engine::kOrderInput);
+#endif
 }
 
 UiDriver::~UiDriver() {

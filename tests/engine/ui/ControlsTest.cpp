@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -188,6 +189,41 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhenFocusedAndReportsTheEndOfEditin
     ui.TapAt(Vector2(10, 10));  // elsewhere
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, "45");
+}
+
+TEST_F(ControlsTest, StoredListenersFromSceneDataReachTheirMethods) {
+    engine::Register<uitest::Receiver>();
+    auto* receiver = canvas->gameObject()->AddComponent<uitest::Receiver>();
+    auto* play = uitest::MakeImage("Play", canvas->transform(), {-200, 0}, {100, 100});
+    auto* button = play->gameObject()->AddComponent<engine::Button>();
+    engine::PersistentCall click;
+    click.target = receiver;
+    click.method = "OnPlay";
+    click.mode = engine::PersistentArgMode::Void;
+    button->onClick.persistentCalls().push_back(click);
+
+    RectTransform* bar = uitest::MakeRect("Volume", canvas->transform(), {.5f, .5f}, {.5f, .5f},
+                                          {200, 0}, {200, 20});
+    bar->gameObject()->AddComponent<engine::Image>();
+    auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
+    engine::PersistentCall changed;
+    changed.target = receiver;
+    changed.method = "SetVolume";  // takes the event's value
+    slider->onValueChanged.persistentCalls().push_back(changed);
+
+    ui.Tap("Canvas/Play");
+    ui.TapAt(ui.CenterOf("Canvas/Volume") + Vector2(50, 0));
+    EXPECT_EQ(receiver->plays, 1);
+    EXPECT_NEAR(receiver->volume, 0.75f, 1e-3f);
+}
+
+TEST_F(ControlsTest, TheMouseWheelScrollsTheViewUnderThePointer) {
+    ScrollView v = MakeList(canvas, engine::ScrollRect::MovementType::Clamped);
+    env.Frames(1);
+    engine::Input::InjectMousePosition(ui.CenterOf("Canvas/List"));
+    engine::Input::InjectScroll(Vector2(0, -30));  // wheel down: further down the list
+    env.Frames(1);
+    EXPECT_NEAR(v.content->anchoredPosition().y, 30, 1e-3f);
 }
 
 }  // namespace

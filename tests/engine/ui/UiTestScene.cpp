@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "engine/core/Reflect.h"
+
 namespace uitest {
 
 using engine::GameObject;
@@ -74,6 +76,10 @@ void PointerRecorder::OnEndDrag(engine::PointerEventData& e) {
 
 void ClickRecorder::OnPointerClick(engine::PointerEventData&) {
     Journal().push_back(GetName() + ":Click");
+}
+
+void Receiver::Reflect(engine::TypeBuilder<Receiver>& t) {
+    t.Method("OnPlay", &Receiver::OnPlay).Method("SetVolume", &Receiver::SetVolume);
 }
 
 }  // namespace uitest

@@ -74,4 +74,15 @@ class DragRecorder : public engine::MonoBehaviour,
     }
 };
 
+// Methods that scene data wires to control events by name.
+class Receiver : public engine::MonoBehaviour {
+    ENGINE_OBJECT(Receiver, engine::MonoBehaviour)
+  public:
+    int plays = 0;
+    float volume = -1;
+    void OnPlay() { ++plays; }
+    void SetVolume(float v) { volume = v; }
+    static void Reflect(engine::TypeBuilder<Receiver>& t);
+};
+
 }  // namespace uitest

@@ -203,6 +203,11 @@ const std::vector<std::string>& DataStore::GetAllKeysBySchema(std::string_view s
     return S().dictionary.KeysOfSchema(schema);
 }
 
+int& DataStore::Depth() {
+    thread_local int depth = 0;
+    return depth;
+}
+
 void DataStore::LogLoadError(const std::string& key, const char* what) {
     engine::Debug::LogError("Game data record '" + key + "' could not be loaded: " + what);
 }

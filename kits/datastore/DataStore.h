@@ -40,7 +40,8 @@ class DataStore {
 
     // The record lookup: a new T, loaded from the dictionary's item of the key when there is
     // one, else from the saved values alone. Always gives a record; false when loading threw,
-    // and `record` is then what was made so far.
+    // and `record` is then what was made so far. References are looked up as they are read,
+    // so a chain deeper than kMaxDepth (a cycle in the data) is cut there with an error.
     template <class T>
     static bool TryGetCustom(const DataDictionary& dictionary, const std::string& key,
                              std::shared_ptr<T>& record);
@@ -83,9 +84,12 @@ class DataStore {
     static void LoadSavedReferenceList(std::string_view key, std::string_view field,
                                        std::vector<std::shared_ptr<T>>& list);
 
+    static constexpr int kMaxDepth = 16;
+
   private:
     template <class T>
     static std::shared_ptr<T> Lookup(const std::string& key);
+    static int& Depth();
     static void LogLoadError(const std::string& key, const char* what);
 };
 
@@ -96,6 +100,15 @@ bool DataStore::TryGetCustom(const DataDictionary& dictionary, const std::string
                              std::shared_ptr<T>& record) {
     static_assert(std::is_base_of_v<DataRecord, T>, "records derive from DataRecord");
     record = std::make_shared<T>();
+    if (Depth() >= kMaxDepth) {
+        record->Key = key;
+        LogLoadError(key, "its references go too deep (do they form a cycle?)");
+        return false;
+    }
+    struct Nesting {
+        Nesting() { ++Depth(); }
+        ~Nesting() { --Depth(); }
+    } nesting;
     try {
         if (const FieldValues* fields = dictionary.Find(key))
             record->LoadFromDict(key, fields);

@@ -32,6 +32,7 @@ class GameDataTest : public ::testing::Test {
     void SetUp() override {
         coretest::RegisterWatchers();
         coretest::Calls().clear();
+        Main::Sington();  // loads the data
     }
     Main& main() { return *Main::Sington(); }
 

@@ -1,5 +1,6 @@
 #include "engine/core/CoreTypes.h"
 
+#include "engine/assets/AssetsTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -19,6 +20,7 @@ void RegisterCoreTypes() {
 
 void RegisterEngineTypes() {
     RegisterCoreTypes();
+    RegisterAssetsTypes();
 }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/TimeManager.h"
 
 namespace game {
@@ -34,9 +34,8 @@ void TimeFreezer::CheckUnFreezeTime() {
 }
 
 bool TimeFreezer::CheckSceneKeywords() const {
-    engine::Engine* e = engine::Engine::Current();
-    const engine::Scene* scene = e ? e->activeScene() : nullptr;
-    if (!scene) return false;
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (!scene || !scene->IsValid()) return false;
     const std::string name = Upper(scene->name());
     for (const std::string& k : freezeTimeSceneKeywords)
         if (!k.empty() && name.find(Upper(k)) != std::string::npos) return true;

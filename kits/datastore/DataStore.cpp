@@ -155,9 +155,7 @@ bool DataStore::Init(std::string_view resourcePath, bool encrypted) {
     if (encrypted) return Fail("Game data '" + source + "': encrypted data is not supported");
     auto* asset = engine::Resources::Load<engine::TextAsset>(resourcePath);
     if (!asset) return Fail("Game data '" + source + "' was not found");
-    const bool ok = InitFromText(asset->text(), source);
-    engine::Object::Destroy(asset);
-    return ok;
+    return InitFromText(asset->text(), source);
 }
 
 bool DataStore::InitFromText(std::string_view text, std::string_view source) {

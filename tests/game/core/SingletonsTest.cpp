@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/AppVersionAction.h"
 #include "game/core/DelayDistroy.h"
 #include "game/core/DestroyMe.h"
@@ -18,9 +19,12 @@
 #include "game/core/Main.h"
 #include "game/core/ModeScelectSceneNowPanel.h"
 #include "game/core/MorvelMethod.h"
+#include "game/core/NotificationCenter.h"
 #include "game/core/ScreenSleepManager.h"
 #include "game/core/TimeManager.h"
+#include "game/economy/AchievementManager.h"
 #include "tests/game/core/Watchers.h"
+#include "tests/support/AssetFixture.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -35,6 +39,30 @@ class SingletonsTest : public ::testing::Test {
     void SetUp() override { coretest::RegisterWatchers(); }
     testsupport::TestEngine env;
 };
+
+TEST_F(SingletonsTest, ASceneChangeKeepsTheRunWideSingletonsAndRenewsThePerSceneOnes) {
+    const Ref<Main> main = Main::Sington();
+    const Ref<TimeManager> time = TimeManager::Instance();
+    const Ref<Panel> panel = Panel::GetSington();
+    panel->nowPanel = Panel::CraneMode;
+    const Ref<NotificationCenter> hub = NotificationCenter::DefaultCenter();
+    hub->AddObserver(main, "DoCashScale");
+    const Ref<AchievementManager> achievements = AchievementManager::GetSington();
+
+    testsupport::RegisterProbeTypes();
+    testsupport::AssetRootScope fixtures;
+    engine::SceneManager::LoadScene("First");
+    env.Frames(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "First");
+    EXPECT_TRUE(main && time && panel);
+    EXPECT_EQ(Main::Sington(), main.get());
+    EXPECT_EQ(TimeManager::Instance(), time.get());
+    EXPECT_EQ(Panel::GetSington()->nowPanel, Panel::CraneMode);
+    EXPECT_FALSE(hub);
+    EXPECT_FALSE(achievements);
+    EXPECT_TRUE(NotificationCenter::DefaultCenter()->notifications.empty());
+    EXPECT_NE(AchievementManager::GetSington(), nullptr);
+}
 
 TEST_F(SingletonsTest, ModePanelMemoryIsKeptAndPairsModesWithPanels) {
     Panel* p = Panel::GetSington();

@@ -118,7 +118,7 @@ TEST_F(DataStoreTest, LoadingReportsWhatDoesNotFitTheSchemaAndStillLoads) {
     EXPECT_TRUE(env.log().Contains("checked: field 'tint' of item 'b' is not a color"));
     EXPECT_TRUE(
         env.log().Contains("checked: item 'b' has the field 'extra', which its schema lacks"));
-    EXPECT_TRUE(env.log().Contains("checked: item 'b' names the unknown schema") == false);
+    EXPECT_FALSE(env.log().Contains("names the unknown schema"));
     EXPECT_TRUE(DataStore::dataDictionary().ContainsKey("b"));
 
     ASSERT_TRUE(DataStore::InitFromText(R"({"schemas": {"Box": {"count": "int"}},

@@ -138,9 +138,11 @@ TEST_F(ResourcesTest, AnotherFolderPlugsInItsTypeWithALoader) {
     ASSERT_TRUE(
         engine::File::WriteAllText(dir.path() / "Resources" / "Music" / "Theme.TUNE", "c d e"));
     testsupport::AssetRootScope root(dir.path());
-    int loads = 0;
+    // The registry outlives the test, so the loader keeps nothing of the test's frame.
+    static int loads;
+    loads = 0;
     Resources::RegisterLoader(
-        {&engine::TypeOf<Tune>(), {".tune"}, [&](const engine::ResourceRequest& r) {
+        {&engine::TypeOf<Tune>(), {".tune"}, [](const engine::ResourceRequest& r) {
              ++loads;
              auto t = std::make_unique<Tune>();
              t->notes = *engine::File::ReadAllText(r.file);

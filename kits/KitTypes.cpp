@@ -1,10 +1,12 @@
 #include "kits/KitTypes.h"
 
+#include "kits/audiokit/AudioKitTypes.h"
 #include "kits/tween/TweenTypes.h"
 
 namespace kits {
 
 void RegisterKitTypes() {
+    audiokit::RegisterAudioKitTypes();
     tween::RegisterTweenTypes();
 }
 

@@ -35,10 +35,14 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     if (Engine* e = Engine::Current()) {
-        e->GetOrAddSystem<InterfaceSystem>(kOrderInterface);
+        e->GetOrAddSystem<InterfaceSystem>(kOrderInterface)->AddCanvas(this);
         e->GetOrAddSystem<EventSystem>(EventSystem::kOrder);
     }
     UpdateRootRect();
+}
+
+void Canvas::OnDisable() {
+    if (InterfaceSystem* s = InterfaceSystem::Current()) s->RemoveCanvas(this);
 }
 
 void Canvas::set_renderMode(RenderMode m) {
@@ -162,10 +166,10 @@ void Canvas::CollectGraphics(std::vector<CanvasDrawItem>& out) const {
 
 void Canvas::CollectCanvases(std::vector<Canvas*>& out) {
     out.clear();
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
-        if (!c->enabled()) continue;
+    InterfaceSystem* s = InterfaceSystem::Current();
+    if (!s) return;
+    for (Canvas* c : s->canvases())
         if (c->isRootCanvas() || c->overrideSorting()) out.push_back(c);
-    }
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 }

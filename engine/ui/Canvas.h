@@ -50,7 +50,7 @@ class Canvas : public Behaviour {
     // items with `visible` off are only for the pointer).
     void CollectGraphics(std::vector<CanvasDrawItem>& out) const;
     // Every canvas that draws as its own batch (enabled root canvases and nested canvases with
-    // overrideSorting), in draw order: by sorting order, then in scene order.
+    // overrideSorting), in draw order: by sorting order, then in the order they were enabled.
     static void CollectCanvases(std::vector<Canvas*>& out);
 
     static void Reflect(TypeBuilder<Canvas>& t);
@@ -58,6 +58,7 @@ class Canvas : public Behaviour {
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -222,6 +223,16 @@ TEST_F(TweenTest, ATweenWhoseTargetWasDestroyedIsDroppedSilently) {
     EXPECT_FLOAT_EQ(value, 10);  // the sequence goes on without its dead part
     EXPECT_EQ(tw::TotalActiveTweens(), 0);
     EXPECT_EQ(env.log().Errors(), 0);
+}
+
+TEST_F(TweenTest, AnEngineSystemMadeByATweenCallbackDoesNotRunTheTweensTwice) {
+    // The first canvas brings the interface systems, one of them ahead of the tweens.
+    Value(10, 1).OnStart([] {
+        engine::GameObject::Create("Canvas", engine::RectTransform::StaticType())
+            ->AddComponent<engine::Canvas>();
+    });
+    env.Frames(1);
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
 }
 
 TEST_F(TweenTest, DelayedCallsWaitOnTheClockTheyWereGiven) {

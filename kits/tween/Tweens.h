@@ -11,6 +11,10 @@
 namespace kits::tween {
 
 // A value from what `getter` reads when the delay ends to `endValue`, written by `setter`.
+// Materials, lights and anything else without a shortcut go through these, with SetTarget so
+// that Kill(material) finds them and a destroyed target drops them:
+//     To([m] { return m->GetColor("_TintColor"); }, [m](Color c) { m->SetColor("_TintColor", c); },
+//        glow, 0.8f).SetTarget(m);
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration);
 Tween To(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,

@@ -176,6 +176,26 @@ TEST_F(TweenTest, ASequencePlacesAppendedInsertedAndJoinedTweensOnOneTimeline) {
     EXPECT_EQ(marks.size(), 3u);
 }
 
+TEST_F(TweenTest, LoopedSequencesRestartFromTheFirstStepOrPlayBackwards) {
+    float a = 0, b = 0;
+    auto make = [](float& v, float end) {
+        return tw::To([&v] { return v; }, [&v](float x) { v = x; }, end, 1)
+            .SetEase(tw::Ease::Linear);
+    };
+    tw::NewSequence().Append(make(a, 10)).Append(make(b, 10)).SetLoops(-1, tw::LoopType::Restart);
+    Seconds(2.5);  // the second loop, half way through its first step: both back at the start
+    EXPECT_NEAR(a, 5, 1e-3f);
+    EXPECT_FLOAT_EQ(b, 0);
+
+    float c = 0, d = 0;
+    tw::NewSequence().Append(make(c, 10)).Append(make(d, 10)).SetLoops(2, tw::LoopType::Yoyo);
+    Seconds(3.0);  // half way back: the last step undone, the first still at its end
+    EXPECT_FLOAT_EQ(c, 10);
+    EXPECT_NEAR(d, 0, 1e-3f);
+    Seconds(1.0);
+    EXPECT_NEAR(c, 0, 1e-3f);
+}
+
 TEST_F(TweenTest, AnEmptySequenceCompletesOnItsFirstUpdateNotWhenMade) {
     bool done = false;
     tw::NewSequence().OnComplete([&] { done = true; });

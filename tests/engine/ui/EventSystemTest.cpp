@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -169,6 +170,22 @@ TEST_F(EventSystemTest, AHandlerThatDestroysItsObjectOnPressLeavesNothingDanglin
     EXPECT_EQ(Journal(), (Lines{"Bomb:Enter", "Bomb:Down"}));
     EXPECT_EQ(GameObject::Find("Canvas/Bomb"), nullptr);
     EXPECT_EQ(env.log().Errors(), 0);
+}
+
+TEST_F(EventSystemTest, EachFingerIsAPointerOfItsOwn) {
+    auto* gas = uitest::MakeImage("Gas", canvas->transform(), {300, 0}, {100, 100});
+    auto* brake = uitest::MakeImage("Brake", canvas->transform(), {-300, 0}, {100, 100});
+    Recorder(gas);
+    Recorder(brake);
+    engine::Input::InjectTouch(1, ui.CenterOf("Canvas/Gas"), true);  // held through the tap
+    ui.Tap("Canvas/Brake");
+    // Both go down in one frame, finger 0 (the mouse) first.
+    EXPECT_EQ(Journal(), (Lines{"Brake:Enter", "Brake:Down", "Gas:Enter", "Gas:Down", "Brake:Up",
+                                "Brake:Click", "Brake:Exit"}));
+    Journal().clear();
+    engine::Input::InjectTouch(1, ui.CenterOf("Canvas/Gas"), false);
+    env.Frames(1);
+    EXPECT_EQ(Journal(), (Lines{"Gas:Up", "Gas:Click", "Gas:Exit"}));
 }
 
 TEST_F(EventSystemTest, PointerOverReportsWhatIsUnderAHeldPointer) {

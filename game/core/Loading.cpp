@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ProjectSettings.h"
@@ -75,7 +76,7 @@ void Loading::GiveUp(const std::string& why) {
         back == engine::SceneManager::GetActiveScene()->name())
         back = kFallbackScene;
     engine::Debug::LogError(why + "; back to " + back);
-    ChangeScene::StartChange(back, 2.0f);
+    backTo_ = back;
 }
 
 void Loading::ShowProgress(float loadProgress) {
@@ -86,7 +87,15 @@ void Loading::ShowProgress(float loadProgress) {
 }
 
 void Loading::Update() {
-    if (givenUp_) return;
+    if (givenUp_) {
+        // The changer that brought the player here may still be uncovering; a move started
+        // now would be ignored.
+        if (!backTo_.empty() && !engine::GameObject::Find("changer")) {
+            ChangeScene::StartChange(backTo_, 2.0f);
+            backTo_.clear();
+        }
+        return;
+    }
     if (isAsync) {
         if (isStart && async) ShowProgress(async->progress());
         return;

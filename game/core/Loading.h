@@ -49,6 +49,7 @@ class Loading : public engine::MonoBehaviour {
     // A target that cannot be loaded: back to the screen the player came from.
     void GiveUp(const std::string& why);
     bool givenUp_ = false;
+    std::string backTo_;
 };
 
 }  // namespace game

@@ -21,7 +21,8 @@ Mask Mask::Dilate(float radius) const {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float m = 0;
-            for (auto [dx, dy] : disc) m = std::max(m, at(x + dx, y + dy));
+            for (auto [dx, dy] : disc)
+                m = std::max(m, at(x + dx, y + dy));
             out.v[static_cast<size_t>(y) * w + x] = m;
         }
     return out;
@@ -33,13 +34,15 @@ Mask Mask::Blur(int radius) const {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float s = 0;
-            for (int d = -radius; d <= radius; ++d) s += at(x + d, y);
+            for (int d = -radius; d <= radius; ++d)
+                s += at(x + d, y);
             a.v[static_cast<size_t>(y) * w + x] = s / n;
         }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float s = 0;
-            for (int d = -radius; d <= radius; ++d) s += a.at(x, y + d);
+            for (int d = -radius; d <= radius; ++d)
+                s += a.at(x, y + d);
             b.v[static_cast<size_t>(y) * w + x] = s / n;
         }
     return b;
@@ -84,7 +87,8 @@ void Canvas::FillMask(const Mask& m, const Paint& paint, float dx, float dy) {
 
 void Canvas::Clear(const Paint& paint) {
     for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) px_[static_cast<size_t>(y) * w_ + x] = paint(x + 0.5f, y + 0.5f);
+        for (int x = 0; x < w_; ++x)
+            px_[static_cast<size_t>(y) * w_ + x] = paint(x + 0.5f, y + 0.5f);
 }
 
 void Canvas::Rect(float x, float y, float w, float h, const Paint& p) {
@@ -147,8 +151,7 @@ void Canvas::Line(float ax, float ay, float bx, float by, float width, const Pai
             const float dx = x - (ax + vx * t), dy = y - (ay + vy * t);
             return dx * dx + dy * dy <= r * r;
         },
-        p, std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r,
-        std::max(ay, by) + r);
+        p, std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r);
 }
 
 bool Canvas::SavePng(const std::string& path) const {
@@ -226,8 +229,8 @@ Mask Font::Text(int w, int h, const std::string& text, float size, float cx, flo
         }
         x += adv * scale + tracking;
         if (i + 1 < text.size())
-            x += scale * stbtt_GetCodepointKernAdvance(info, cp,
-                                                       static_cast<unsigned char>(text[i + 1]));
+            x += scale *
+                 stbtt_GetCodepointKernAdvance(info, cp, static_cast<unsigned char>(text[i + 1]));
     }
     return m;
 }

@@ -50,14 +50,17 @@ void Truck(Canvas& c, float x, float y, float s, RGBA cab, RGBA box) {
     auto S = [s](float v) { return v * s; };
     // Trailer with a ribbed container.
     c.RoundRect(x + S(4), y - S(86), S(150), S(70), S(4), Solid(Mix(box, kNavy, 0.35f)));
-    c.RoundRect(x + S(6), y - S(84), S(146), S(66), S(3), VGrad(Mix(box, kWhite, 0.15f), box, y - S(84), y - S(18)));
+    c.RoundRect(x + S(6), y - S(84), S(146), S(66), S(3),
+                VGrad(Mix(box, kWhite, 0.15f), box, y - S(84), y - S(18)));
     for (int i = 1; i < 10; ++i)
         c.Rect(x + S(6 + i * 14.6f), y - S(82), S(2.2f), S(62), Solid(Mix(box, kNavy, 0.25f)));
     c.Rect(x + S(2), y - S(18), S(170), S(8), Solid(Hex(0x2b2f36)));
     // Cab.
     c.RoundRect(x + S(160), y - S(70), S(58), S(60), S(9), Solid(Mix(cab, kNavy, 0.3f)));
-    c.RoundRect(x + S(162), y - S(68), S(54), S(56), S(8), VGrad(Mix(cab, kWhite, 0.2f), cab, y - S(68), y - S(12)));
-    c.RoundRect(x + S(190), y - S(62), S(22), S(22), S(4), VGrad(Hex(0xcfefff), Hex(0x7fb8dd), y - S(62), y - S(40)));
+    c.RoundRect(x + S(162), y - S(68), S(54), S(56), S(8),
+                VGrad(Mix(cab, kWhite, 0.2f), cab, y - S(68), y - S(12)));
+    c.RoundRect(x + S(190), y - S(62), S(22), S(22), S(4),
+                VGrad(Hex(0xcfefff), Hex(0x7fb8dd), y - S(62), y - S(40)));
     c.Rect(x + S(212), y - S(24), S(8), S(8), Solid(Hex(0xffd54a)));
     c.Rect(x + S(168), y - S(86), S(5), S(22), Solid(Hex(0x9aa3ad)));
     Wheel(c, x + S(30), y - S(8), S(11));
@@ -70,7 +73,8 @@ void Container(Canvas& c, float x, float y, float w, float h, RGBA col) {
     c.Rect(x, y, w, h, Solid(Mix(col, kNavy, 0.35f)));
     c.Rect(x + 2, y + 2, w - 4, h - 4, VGrad(Mix(col, kWhite, 0.12f), col, y, y + h));
     const int ribs = static_cast<int>(w / 12);
-    for (int i = 1; i < ribs; ++i) c.Rect(x + i * w / ribs, y + 4, 1.6f, h - 8, Solid(Mix(col, kNavy, 0.22f)));
+    for (int i = 1; i < ribs; ++i)
+        c.Rect(x + i * w / ribs, y + 4, 1.6f, h - 8, Solid(Mix(col, kNavy, 0.22f)));
 }
 
 void Cloud(Canvas& c, float x, float y, float s, float a) {
@@ -121,8 +125,8 @@ void Town(Canvas& c, const Sky& sky, bool truck) {
         Container(c, cx - 92, base - 140, 44, 22, Hex(0x2e86de));
     }
     // Houses and offices.
-    const RGBA walls[] = {Hex(0xf7c873), Hex(0xe8716f), Hex(0x7ccfb6), Hex(0xf2efe6), Hex(0x9fb6e8),
-                          Hex(0xf49d5b)};
+    const RGBA walls[] = {Hex(0xf7c873), Hex(0xe8716f), Hex(0x7ccfb6),
+                          Hex(0xf2efe6), Hex(0x9fb6e8), Hex(0xf49d5b)};
     x = -20;
     int k = 0;
     while (x < W) {
@@ -130,7 +134,8 @@ void Town(Canvas& c, const Sky& sky, bool truck) {
         RGBA wall = walls[k++ % 6];
         wall = Mix(wall, sky.far, 0.15f);
         c.Rect(x, base + 40 - h, w, h, Solid(Mix(wall, kNavy, 0.2f)));
-        c.Rect(x + 3, base + 43 - h, w - 6, h - 3, VGrad(Mix(wall, kWhite, 0.1f), wall, base - h, base + 40));
+        c.Rect(x + 3, base + 43 - h, w - 6, h - 3,
+               VGrad(Mix(wall, kWhite, 0.1f), wall, base - h, base + 40));
         c.Rect(x - 4, base + 34 - h, w + 8, 10, Solid(Mix(wall, kNavy, 0.45f)));
         for (float wy = base + 58 - h; wy < base + 10; wy += 34)
             for (float wx = x + 14; wx < x + w - 26; wx += 30)
@@ -146,7 +151,8 @@ void Town(Canvas& c, const Sky& sky, bool truck) {
     // Road and pavement.
     c.Rect(0, base + 40, W, 18, Solid(Hex(0xb7b2a6)));
     c.Rect(0, base + 58, W, H - base - 58, VGrad(Hex(0x3d434d), Hex(0x2a2e35), base + 58, H));
-    for (float dx = 20; dx < W; dx += 110) c.Rect(dx, base + 118, 60, 8, Solid(Hex(0xf2f2f2, 0.9f)));
+    for (float dx = 20; dx < W; dx += 110)
+        c.Rect(dx, base + 118, 60, 8, Solid(Hex(0xf2f2f2, 0.9f)));
     if (truck) Truck(c, W * 0.06f, base + 104, 1.25f, Hex(0xe53935), Hex(0x1e88e5));
 }
 
@@ -180,7 +186,9 @@ void Gear(Canvas& c, float cx, float cy, float r, RGBA col) {
 
 void Speaker(Canvas& c, float cx, float cy, float s, RGBA col) {
     c.Rect(cx - 30 * s, cy - 12 * s, 18 * s, 24 * s, Solid(col));
-    c.Polygon({{cx - 14 * s, cy - 12 * s}, {cx + 6 * s, cy - 30 * s}, {cx + 6 * s, cy + 30 * s},
+    c.Polygon({{cx - 14 * s, cy - 12 * s},
+               {cx + 6 * s, cy - 30 * s},
+               {cx + 6 * s, cy + 30 * s},
                {cx - 14 * s, cy + 12 * s}},
               Solid(col));
     c.Fill(
@@ -197,7 +205,9 @@ void Note(Canvas& c, float cx, float cy, float s, RGBA col) {
     c.Circle(cx + 20 * s, cy + 14 * s, 11 * s, Solid(col));
     c.Rect(cx - 7 * s, cy - 28 * s, 6 * s, 50 * s, Solid(col));
     c.Rect(cx + 29 * s, cy - 36 * s, 6 * s, 50 * s, Solid(col));
-    c.Polygon({{cx - 7 * s, cy - 28 * s}, {cx + 35 * s, cy - 36 * s}, {cx + 35 * s, cy - 24 * s},
+    c.Polygon({{cx - 7 * s, cy - 28 * s},
+               {cx + 35 * s, cy - 36 * s},
+               {cx + 35 * s, cy - 24 * s},
                {cx - 7 * s, cy - 16 * s}},
               Solid(col));
 }
@@ -313,7 +323,8 @@ void Splash(const Font& bold, const Font& book) {
         c.Circle(cx, cy, 84, VGrad(Hex(0x2f6fd6), Hex(0x173a7a), cy - 84, cy + 84));
         c.Polygon({{cx - 40, cy + 60}, {cx - 8, cy - 60}, {cx + 8, cy - 60}, {cx + 40, cy + 60}},
                   Solid(Hex(0x3b4250)));
-        for (float y = cy - 50; y < cy + 55; y += 30) c.Rect(cx - 3, y, 6, 16, Solid(kWhite));
+        for (float y = cy - 50; y < cy + 55; y += 30)
+            c.Rect(cx - 3, y, 6, 16, Solid(kWhite));
         c.FillMask(bold.Text(900, 440, "BRIGHT COG", 92, 450, 330, 6), Solid(kWhite));
         c.FillMask(book.Text(900, 440, "G  A  M  E  S", 40, 450, 404, 2), Solid(Hex(0xffb300)));
         Save(c, "Splash/StudioLogo.png");
@@ -325,7 +336,8 @@ void Splash(const Font& bold, const Font& book) {
         Truck(c, 260, 200, 2.1f, Hex(0xe53935), Hex(0x1e88e5));
         const Paint gold = VGrad(Hex(0xfff27a), Hex(0xf5a623), 240, 400);
         const Paint sky = VGrad(Hex(0xe8f6ff), Hex(0x6cc3ff), 240, 400);
-        const float cargo = bold.Width("CARGO", 128, 3), gap = 30, town = bold.Width("TOWN", 128, 3);
+        const float cargo = bold.Width("CARGO", 128, 3), gap = 30,
+                    town = bold.Width("TOWN", 128, 3);
         const float left = (1000 - cargo - gap - town) / 2;
         Lettering(c, bold, "CARGO", 128, left + cargo / 2, 330, gold, 10, 3);
         Lettering(c, bold, "TOWN", 128, left + cargo + gap + town / 2, 330, sky, 10, 3);
@@ -352,8 +364,8 @@ void Backgrounds() {
         // Loading: a container yard under an evening sky.
         Canvas c(1280, 720);
         c.Clear(VGrad(Hex(0x16304f), Hex(0x3f6f9e), 0, 520));
-        const RGBA cols[] = {Hex(0xd84a3a), Hex(0x2e86de), Hex(0x43b649), Hex(0xf39c12),
-                             Hex(0x8e5bd6), Hex(0xe0e0e0)};
+        const RGBA cols[] = {Hex(0xd84a3a), Hex(0x2e86de), Hex(0x43b649),
+                             Hex(0xf39c12), Hex(0x8e5bd6), Hex(0xe0e0e0)};
         int k = 0;
         for (int row = 0; row < 4; ++row)
             for (float x = -30 + (row % 2) * 60; x < 1280; x += 168) {
@@ -457,7 +469,8 @@ void LoadingPieces(const Font& bold) {
         card(c, Hex(0x3f8fe0), Hex(0xaee0ff));
         Cloud(c, 60, 200, 0.8f, 0.8f);
         Cloud(c, 300, 70, 0.6f, 0.7f);
-        for (int i = 0; i < 3; ++i) c.Ring(250 + i * 50.f, 130, 30 - i * 5.f, 38 - i * 6.f, Solid(Hex(0xffd54a)));
+        for (int i = 0; i < 3; ++i)
+            c.Ring(250 + i * 50.f, 130, 30 - i * 5.f, 38 - i * 6.f, Solid(Hex(0xffd54a)));
         c.Polygon({{60, 124}, {200, 118}, {226, 130}, {200, 142}, {60, 138}}, Solid(kWhite));
         c.Polygon({{110, 128}, {150, 128}, {120, 186}, {100, 186}}, Solid(Hex(0xe0e6ee)));
         c.Polygon({{60, 124}, {80, 124}, {66, 96}, {52, 96}}, Solid(Hex(0xe53935)));

@@ -53,7 +53,8 @@ TEST_F(SceneFlowAssets, SceneWidgetsHaveWhatTheyShow) {
     ASSERT_NE(splash, nullptr);
     EXPECT_NE(splash->splashImage.get(), nullptr);
     ASSERT_EQ(splash->splashAnims.size(), 2u);
-    for (const auto& logo : splash->splashAnims) EXPECT_NE(logo.splashSprite.get(), nullptr);
+    for (const auto& logo : splash->splashAnims)
+        EXPECT_NE(logo.splashSprite.get(), nullptr);
 
     game::Loading::loadName = "Cover";
     Open("Loading");
@@ -67,7 +68,8 @@ TEST_F(SceneFlowAssets, SceneWidgetsHaveWhatTheyShow) {
     auto* tips = engine::FindObjectOfType<game::ChangeTips>();
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->tipsSprite.size(), 4u);
-    for (const auto& s : tips->tipsSprite) EXPECT_NE(s.get(), nullptr);
+    for (const auto& s : tips->tipsSprite)
+        EXPECT_NE(s.get(), nullptr);
     EXPECT_GE(engine::FindObjectOfType<game::ChangeText>()->strs.size(), 5u);
 
     for (const char* scene : {"Cover", "ModeSelect"}) {

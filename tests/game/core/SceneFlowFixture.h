@@ -20,7 +20,9 @@ inline void ResetFlowState() {
     game::Loading::loadName.clear();
 }
 
-inline std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
+inline std::string ActiveScene() {
+    return engine::SceneManager::GetActiveScene()->name();
+}
 
 class SceneFlowTest : public ::testing::Test {
   protected:

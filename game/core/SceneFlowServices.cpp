@@ -1,6 +1,9 @@
 #include "game/core/SceneFlowServices.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "kits/tween/Tweens.h"
 
@@ -15,11 +18,20 @@ void LogEventCount(const std::string& eventText) {
     engine::PlayerPrefs::SetInt(eventText, engine::PlayerPrefs::GetInt(eventText) + 1);
 }
 
-void PrepareMoreGamesPage() {}
+namespace {
+// Real time at which the page's time-out was armed.
+double armedAt = -1;
+}  // namespace
+
+void PrepareMoreGamesPage() {
+    armedAt = engine::Time::realtimeSinceStartupAsDouble();
+}
 
 void ShowMoreGamesPage(std::function<void()> shown, std::function<void()> failed) {
     (void)shown;
-    kits::tween::DelayedCall(kMoreGamesTimeout, std::move(failed), true);
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    const double left = armedAt < 0 ? 0.0 : std::max(0.0, armedAt + kMoreGamesTimeout - now);
+    kits::tween::DelayedCall(static_cast<float>(left), std::move(failed), true);
 }
 
 bool MoreGamesPageShowing() {

@@ -1,0 +1,26 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+    Register<Shader>();
+    Register<Material>();
+    Register<RenderTexture>();
+    Register<Camera>();
+    Register<Light>();
+    Register<Renderer>();
+    Register<MeshFilter>();
+    Register<MeshRenderer>();
+}
+
+}  // namespace engine

@@ -1,7 +1,11 @@
 #include "kits/KitTypes.h"
 
+#include "kits/audiokit/AudioKitTypes.h"
+
 namespace kits {
 
-void RegisterKitTypes() {}
+void RegisterKitTypes() {
+    audiokit::RegisterAudioKitTypes();
+}
 
 }  // namespace kits

@@ -1,11 +1,12 @@
 #pragma once
 // A rectangle of a texture with a pivot, as interface images and 2D renderers draw it.
-// Packaged sprites come from an image file (the whole image, settings from an optional
-// "<file>.meta.json" beside it) or from a ".sprite.json" file naming a texture and a rectangle:
+// Packaged sprites come from an image file (the whole image, pivot in the middle, 100 pixels a
+// unit) or from a ".sprite.json" file that names a texture and, optionally, the rest:
 //
 //     {"texture": "Icon/atlas", "rect": [0, 0, 64, 64], "pivot": [0.5, 0.5],
 //      "border": [0, 0, 0, 0], "pixelsPerUnit": 100}
 //
+// A sprite file beside its image, with the same name, gives the image's sprite its settings.
 // rect and border are in pixels (border: left, bottom, right, top); pivot is a fraction of the
 // rectangle in the file and in Create, and in pixels from the rectangle's corner when read back.
 #include "engine/assets/Texture2D.h"

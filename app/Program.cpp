@@ -7,13 +7,14 @@
 #include <thread>
 
 #include "app/DemoScene.h"
-#include "app/PngFile.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/ScreenDriver.h"
 #include "engine/platform/Window.h"
@@ -21,7 +22,9 @@
 #include "engine/prefs/PrefsSystem.h"
 #include "engine/render/EglBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 #include "kits/KitTypes.h"
 
@@ -73,13 +76,14 @@ class FrameCapture {
         char name[64];
         std::snprintf(name, sizeof name, last ? "final.png" : "frame_%06ld.png", frame);
         std::string path = (std::filesystem::path(dir_) / name).string();
-        engine::RenderSystem::Ensure().RequestScreenCapture(
-            [path, this](const engine::CapturedImage& img) {
-                if (WritePng(img, path))
-                    ++written_;
-                else
-                    engine::Debug::LogError("Could not write the frame " + path);
-            });
+        engine::ScreenCapture::CaptureScreenshotAsTexture([path, this](engine::Texture2D* frame) {
+            std::vector<uint8_t> png = frame->EncodeToPNG();
+            engine::Object::Destroy(frame);
+            if (!png.empty() && engine::File::WriteAllBytes(path, png))
+                ++written_;
+            else
+                engine::Debug::LogError("Could not write the frame " + path);
+        });
     }
     int written() const { return written_; }
 
@@ -260,8 +264,7 @@ int RunProgram(const ProgramOptions& o) {
             engine::Debug::LogWarning("Scripted input is not part of this build yet; ignoring " +
                                       o.script);
         if (!o.scene.empty())
-            engine::Debug::LogError("Scene '" + o.scene +
-                                    "' is not known (no scene list in this build)");
+            engine::SceneManager::LoadScene(o.scene);
         else if (FirstSceneBuilder())
             FirstSceneBuilder()();
 

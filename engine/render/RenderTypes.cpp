@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialLoader.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -21,6 +22,7 @@ void RegisterRenderTypes() {
     Register<Renderer>();
     Register<MeshFilter>();
     Register<MeshRenderer>();
+    MaterialLoader::Register();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -9,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/UiDrawList.h"
 #include "tests/support/RenderContext.h"
@@ -138,4 +140,90 @@ TEST(SceneRender, CameraDrawsIntoARenderTextureThatAnImageShows) {
     EXPECT_GT(testsupport::PixelAt(rt, 1, 1).g, 200);
     // The main camera still draws the rest of the screen.
     EXPECT_GT(testsupport::PixelAt(screen, 160, 120).r, 120);
+}
+
+TEST(ScreenCapture, FrameCapturedAtTheEndOfTheFrameSurvivesPngAndJpegRoundTrips) {
+    testsupport::TestEngine env;
+    std::string error;
+    ASSERT_TRUE(testsupport::UseEglRendering(160, 120, &error)) << error;
+    RedCubeBlueSky();
+    Texture2D* shot = nullptr;
+    ScreenCapture::CaptureScreenshotAsTexture([&](Texture2D* t) { shot = t; });
+    EXPECT_EQ(shot, nullptr) << "completes with the frame, not before";
+    env.Frames(1);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), 160);
+    ASSERT_EQ(shot->height(), 120);
+    const Color32 centre = shot->GetPixels32()[60 * 160 + 80];
+    EXPECT_GT(centre.r, 120);
+    EXPECT_LT(centre.b, 40);
+
+    std::vector<uint8_t> png = shot->EncodeToPNG();
+    Texture2D* fromPng = Texture2D::Create(1, 1);
+    ASSERT_TRUE(fromPng->LoadImage(png));
+    EXPECT_EQ(fromPng->GetPixels32()[60 * 160 + 80].r, centre.r) << "PNG keeps every pixel";
+    EXPECT_EQ(fromPng->GetPixels32()[119 * 160 + 2].b, shot->GetPixels32()[119 * 160 + 2].b)
+        << "top row stays on top";
+
+    std::vector<uint8_t> jpg = shot->EncodeToJPG(90);
+    Texture2D* fromJpg = Texture2D::Create(1, 1);
+    ASSERT_TRUE(fromJpg->LoadImage(jpg));
+    ASSERT_EQ(fromJpg->width(), 160);
+    EXPECT_NEAR(fromJpg->GetPixels32()[60 * 160 + 80].r, centre.r, 12);
+    EXPECT_NEAR(fromJpg->GetPixels32()[118 * 160 + 3].b, shot->GetPixels32()[118 * 160 + 3].b, 12);
+}
+
+TEST(ScreenCapture, CameraListDrawsOffScreenInOrderAndGoesBackToItsTargets) {
+    testsupport::TestEngine env;
+    std::string error;
+    ASSERT_TRUE(testsupport::UseEglRendering(160, 120, &error)) << error;
+    Scene3D scene = RedCubeBlueSky();
+    // A second camera that only clears depth draws a green sphere over the first one's picture.
+    GameObject* overlayGo = GameObject::Create("Overlay Camera");
+    Camera* overlay = overlayGo->AddComponent<Camera>();
+    overlay->set_clearFlags(CameraClearFlags::Depth);
+    overlay->set_cullingMask(1 << 9);
+    overlayGo->transform()->set_position(Vector3(0, 0, -5));
+    GameObject* ball = Primitives::CreatePrimitive(PrimitiveType::Sphere);
+    ball->set_layer(9);
+    ball->transform()->set_position(Vector3(-1.5f, 0, 0));
+    ball->GetComponent<MeshRenderer>()->material()->set_shader(Shader::Find("Unlit/Color"));
+    ball->GetComponent<MeshRenderer>()->material()->set_color(Color::green());
+    scene.camera->set_cullingMask(~(1 << 9));
+    // Both draw at the capture's shape.
+    scene.camera->set_aspect(2.0f);
+    overlay->set_aspect(2.0f);
+    env.Frames(1);
+
+    Texture2D* pic = ScreenCapture::RenderCameras({scene.camera, overlay}, 200, 100);
+    ASSERT_NE(pic, nullptr);
+    ASSERT_EQ(pic->width(), 200);
+    EXPECT_EQ(scene.camera->targetTexture(), nullptr);
+    EXPECT_EQ(overlay->targetTexture(), nullptr);
+    auto px = pic->GetPixels32();
+    EXPECT_GT(px[50 * 200 + 100].r, 120) << "the cube of the first camera";
+    // The sphere at x = -1.5 sits left of the centre, drawn by the second camera.
+    Vector3 s = scene.camera->WorldToViewportPoint(Vector3(-1.5f, 0, 0));
+    const Color32 sphere = px[50 * 200 + static_cast<int>(s.x * 200)];
+    EXPECT_GT(sphere.g, 200);
+    EXPECT_LT(sphere.r, 40);
+    EXPECT_GT(px[97 * 200 + 2].b, 150) << "the first camera's sky";
+}
+
+TEST(ScreenCapture, ReadPixelsCopiesTheActiveTargetIntoATexture) {
+    testsupport::TestEngine env;
+    std::string error;
+    ASSERT_TRUE(testsupport::UseEglRendering(160, 120, &error)) << error;
+    RedCubeBlueSky();
+    env.Frames(1);
+    Texture2D* t = Texture2D::Create(32, 32, TextureFormat::RGB24);
+    // From the middle of the screen into the lower left of the texture; the part past the
+    // screen's edge is left out.
+    ScreenCapture::ReadPixels(*t, Rect(64, 44, 16, 16), 0, 0);
+    ScreenCapture::ReadPixels(*t, Rect(150, 0, 32, 32), 16, 16);
+    t->Apply();
+    EXPECT_GT(t->GetPixel(8, 8).r, 0.5f);
+    EXPECT_LT(t->GetPixel(8, 8).b, 0.2f);
+    EXPECT_GT(t->GetPixel(20, 20).b, 0.2f) << "the lower right corner of the screen";
+    EXPECT_EQ(t->GetPixel(30, 30), Color(0, 0, 0, 1)) << "nothing was read there";
 }

@@ -366,7 +366,7 @@ void RenderSystem::DrawCamera(Camera& cam, std::vector<Renderer*>& renderers) {
                     }
                     break;
             }
-            if (draw.lines) p.cullBack = false;
+            if (draw.lines || draw.twoSided) p.cullBack = false;
             gl_->DrawMesh(draw, s, p);
         }
     }

@@ -29,6 +29,8 @@ struct RenderDraw {
     const Mesh* mesh = nullptr;
     Matrix4x4 model = Matrix4x4::identity();
     bool lines = false;
+    // Faces seen from behind are drawn too (lines, particles, decals).
+    bool twoSided = false;
 };
 
 class Renderer : public Component {

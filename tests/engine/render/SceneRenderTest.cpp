@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Mesh.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
@@ -226,4 +228,65 @@ TEST(ScreenCapture, ReadPixelsCopiesTheActiveTargetIntoATexture) {
     EXPECT_LT(t->GetPixel(8, 8).b, 0.2f);
     EXPECT_GT(t->GetPixel(20, 20).b, 0.2f) << "the lower right corner of the screen";
     EXPECT_EQ(t->GetPixel(30, 30), Color(0, 0, 0, 1)) << "nothing was read there";
+}
+
+TEST(SceneRender, ProceduralMeshDrawsEachSubMeshWithItsMaterialAndFogFadesFarThings) {
+    testsupport::TestEngine env;
+    std::string error;
+    ASSERT_TRUE(testsupport::UseEglRendering(200, 100, &error)) << error;
+    RenderSettings::Reset();
+    GameObject* camGo = GameObject::Create("Main Camera");
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->set_clearFlags(CameraClearFlags::SolidColor);
+    cam->set_backgroundColor(Color::black());
+    camGo->transform()->set_position(Vector3(0, 0, -5));
+
+    // Two quads side by side as one mesh with two sub-meshes, built at run time.
+    Mesh* mesh = Mesh::Create("Road");
+    mesh->set_vertices({{-2, -1, 0},
+                        {0, -1, 0},
+                        {-2, 1, 0},
+                        {0, 1, 0},
+                        {0, -1, 0},
+                        {2, -1, 0},
+                        {0, 1, 0},
+                        {2, 1, 0}});
+    mesh->set_subMeshCount(2);
+    mesh->SetTriangles({0, 2, 3, 0, 3, 1}, 0);
+    mesh->SetTriangles({4, 6, 7, 4, 7, 5}, 1);
+    mesh->RecalculateNormals();
+    GameObject* road = GameObject::Create("Road");
+    road->AddComponent<MeshFilter>()->set_sharedMesh(mesh);
+    auto* r = road->AddComponent<MeshRenderer>();
+    Material* left = Material::New(Shader::Find("Unlit/Color"));
+    left->set_color(Color::red());
+    Material* right = Material::New(Shader::Find("Unlit/Color"));
+    right->set_color(Color::blue());
+    r->set_sharedMaterials({left, right});
+    env.Frames(1);
+    CapturedImage img = RenderSystem::Get()->ReadScreen();
+    auto l = testsupport::PixelAt(img, 70, 50), rt = testsupport::PixelAt(img, 130, 50);
+    EXPECT_GT(l.r, 240);
+    EXPECT_LT(l.b, 10);
+    EXPECT_GT(rt.b, 240);
+    EXPECT_LT(rt.r, 10);
+
+    // Linear fog that is complete at 5 units: the mesh takes the fog colour.
+    RenderSettings::set_fog(true);
+    RenderSettings::set_fogMode(FogMode::Linear);
+    RenderSettings::set_fogColor(Color::green());
+    RenderSettings::set_fogStartDistance(0);
+    RenderSettings::set_fogEndDistance(5);
+    env.Frames(1);
+    img = RenderSystem::Get()->ReadScreen();
+    l = testsupport::PixelAt(img, 70, 50);
+    EXPECT_GT(l.g, 180);
+    EXPECT_LT(l.r, 80);
+    // Halfway fog leaves half of each.
+    RenderSettings::set_fogEndDistance(10);
+    env.Frames(1);
+    img = RenderSystem::Get()->ReadScreen();
+    l = testsupport::PixelAt(img, 70, 50);
+    EXPECT_NEAR(l.r, 128, 20);
+    EXPECT_NEAR(l.g, 128, 20);
 }

@@ -49,9 +49,12 @@ void UiDrawList::Image(Rect r, Texture* texture, Rect uv, Color color) {
     Quad(c, t, texture, color);
 }
 
-void UiDrawList::Text(Rect rect, std::string_view text, const TextSettings& s) {
+void UiDrawList::Text(Rect rect, std::string_view text, const TextSettings& settings, float scale) {
     if (!gl_ || text.empty()) return;
-    TextLayoutResult layout = TextLayout::Layout(text, s, rect.size());
+    if (scale <= 0) scale = 1;
+    TextSettings s = settings;
+    s.pixelScale = scale;
+    TextLayoutResult layout = TextLayout::Layout(text, s, rect.size() / scale);
     FontFace* face = nullptr;
     for (const GlyphQuad& q : layout.quads) {
         if (q.face != face) {
@@ -60,9 +63,9 @@ void UiDrawList::Text(Rect rect, std::string_view text, const TextSettings& s) {
             texture_ = gl_->FontTexture(*face);
             alphaOnly_ = true;
         }
-        const float x0 = rect.x + q.rect.xMin(), x1 = rect.x + q.rect.xMax();
-        const float y0 = rect.y + q.rect.yMin(), y1 = rect.y + q.rect.yMax();
-        const float slant = q.italic ? q.rect.height * 0.2f : 0.0f;
+        const float x0 = rect.x + q.rect.xMin() * scale, x1 = rect.x + q.rect.xMax() * scale;
+        const float y0 = rect.y + q.rect.yMin() * scale, y1 = rect.y + q.rect.yMax() * scale;
+        const float slant = q.italic ? q.rect.height * scale * 0.2f : 0.0f;
         const Color c = q.color;
         // The atlas is stored top row first, so the glyph's top is at v0.
         GLRenderer::UiVertex bl{x0, y0, q.u0, q.v1, c.r, c.g, c.b, c.a};

@@ -25,9 +25,9 @@ class UiDrawList {
     // Four corners (bottom left, top left, top right, bottom right) for rotated or filled
     // shapes, with their uvs.
     void Quad(const Vector2 corners[4], const Vector2 uvs[4], Texture* texture, Color color);
-    // Text laid out inside the rect (its pixel scale is taken as 1 unit = 1 pixel times
-    // `settings.pixelScale`).
-    void Text(Rect rect, std::string_view text, const TextSettings& settings);
+    // Text laid out inside the rect (screen pixels). Sizes in the settings are in units of
+    // `scale` pixels (a canvas's scale factor); glyphs are made at the pixel size.
+    void Text(Rect rect, std::string_view text, const TextSettings& settings, float scale = 1.0f);
     // Clips what follows to the intersection with the current clip rectangle.
     void PushClip(Rect rect);
     void PopClip();

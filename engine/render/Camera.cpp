@@ -11,6 +11,24 @@
 
 namespace engine {
 
+namespace {
+// Enabled cameras on active objects, in the order they were enabled; kept so that main and
+// allCameras, which game code asks for every frame, need no search of the scene.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& v = Enabled();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
 Camera* Camera::main() {
     for (Camera* c : allCameras())
         if (c->CompareTag("MainCamera")) return c;
@@ -19,7 +37,7 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
+    for (Camera* c : Enabled())
         if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });

@@ -91,6 +91,8 @@ class Camera final : public Behaviour {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     // Pixel size of what the camera draws into: its texture, or the screen.

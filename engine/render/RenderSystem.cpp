@@ -79,6 +79,8 @@ RenderSystem::~RenderSystem() {
         backend_->MakeCurrent();
         gl_.reset();
     }
+    // The sky, ambient and fog belong to the run that set them.
+    RenderSettings::Reset();
 }
 
 RenderSystem* RenderSystem::Get() {

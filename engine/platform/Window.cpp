@@ -153,7 +153,8 @@ Window::~Window() {
     if (controller_) SDL_GameControllerClose(controller_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    // SDL's video stays up for the rest of the process: shutting it down unloads the display
+    // libraries, and a window opened later starts it again anyway.
 }
 
 void Window::MakeCurrent() {

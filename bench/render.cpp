@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EglBackend.h"
+#include "engine/render/GLHeaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,9 +77,16 @@ void AddCanvas() {
     });
 }
 
+// A frame counts once the rasteriser has finished it, not when its commands are queued.
+void FinishedFrame(Engine& eng) {
+    eng.RunFrame();
+    glFinish();
+}
+
 double SecondsPerFrame(Engine& eng, int frames) {
     auto start = std::chrono::steady_clock::now();
-    eng.RunFrames(frames);
+    for (int i = 0; i < frames; ++i)
+        FinishedFrame(eng);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
@@ -104,7 +112,7 @@ void BM_EmptyFrame(benchmark::State& state) {
     AddCamera();
     eng.RunFrames(10);
     for (auto _ : state)
-        eng.RunFrame();
+        FinishedFrame(eng);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
@@ -123,8 +131,10 @@ void BM_FullFrame(benchmark::State& state) {
     eng.RunFrames(10);
     const double full = SecondsPerFrame(eng, 20);
     for (auto _ : state)
-        eng.RunFrame();
+        FinishedFrame(eng);
     state.counters["ratio_to_empty"] = empty > 0 ? full / empty : 0;
+    state.counters["empty_ms"] = empty * 1000;
+    state.counters["full_ms"] = full * 1000;
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
 

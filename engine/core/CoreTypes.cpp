@@ -8,6 +8,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ void RegisterEngineTypes() {
     RegisterAssetsTypes();
     RegisterAudioTypes();
     RegisterRenderTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/ScreenDriver.h"
 
+#include "engine/platform/Screen.h"
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,8 @@ void ScreenDriver::SetFromWindow(int width, int height, float dpi, bool fullScre
     S().height = height;
     S().dpi = dpi;
     S().fullScreen = fullScreen;
+    Screen::SetSize(width, height);
+    Screen::set_dpi(dpi);
 }
 
 int ScreenDriver::width() {
@@ -36,6 +40,10 @@ bool ScreenDriver::fullScreen() {
 }
 void ScreenDriver::SetFullScreenHandler(std::function<void(bool)> handler) {
     S().handler = std::move(handler);
+}
+
+bool ScreenDriver::hasWindow() {
+    return static_cast<bool>(S().handler);
 }
 
 void ScreenDriver::RequestFullScreen(bool on) {

@@ -16,6 +16,7 @@ class ScreenDriver {
     // The window that answers full-screen requests; empty when there is none (headless).
     static void SetFullScreenHandler(std::function<void(bool)> handler);
     static void RequestFullScreen(bool on);
+    static bool hasWindow();
 };
 
 }  // namespace engine

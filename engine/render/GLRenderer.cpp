@@ -483,7 +483,7 @@ unsigned GLRenderer::WhiteTexture() {
 }
 
 unsigned GLRenderer::Texture(int64_t id, uint64_t version, int w, int h, const uint8_t* rgba,
-                             bool repeat) {
+                             bool repeat, bool point) {
     auto& slot = textures_[id];
     if (!slot) slot = std::make_unique<TexEntry>();
     TexEntry* e = slot.get();
@@ -495,8 +495,9 @@ unsigned GLRenderer::Texture(int64_t id, uint64_t version, int w, int h, const u
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -78,7 +78,7 @@ class GLRenderer {
 
     // GPU copy of RGBA8 pixels (rows bottom first) under an object id and a version.
     unsigned Texture(int64_t id, uint64_t version, int width, int height, const uint8_t* rgba,
-                     bool repeat = true);
+                     bool repeat = true, bool point = false);
     unsigned FontTexture(FontFace& face);
     unsigned WhiteTexture();
 

@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector4.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasRenderer.h"
 #include "engine/render/GLHeaders.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Light.h"
@@ -79,8 +81,10 @@ RenderSystem::~RenderSystem() {
         backend_->MakeCurrent();
         gl_.reset();
     }
-    // The sky, ambient and fog belong to the run that set them.
+    // The sky, ambient and fog belong to the run that set them, and so does a screen size
+    // that came from this system's surface.
     RenderSettings::Reset();
+    if (setScreen_) Screen::Reset();
 }
 
 RenderSystem* RenderSystem::Get() {
@@ -94,6 +98,9 @@ RenderSystem& RenderSystem::Ensure() {
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     if (!backend) return;
+    // A new surface sets the screen's size (a window keeps it up to date from then on).
+    Screen::SetSize(backend->width(), backend->height());
+    setScreen_ = true;
     if (gl_) {
         backend_->MakeCurrent();
         gl_.reset();
@@ -106,13 +113,10 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 void RenderSystem::ScreenSize(int& w, int& h) {
-    if (RenderSystem* s = Get()) {
-        w = s->backend_->width();
-        h = s->backend_->height();
-        return;
-    }
-    w = 1280;
-    h = 720;
+    // The screen is what Screen says: the window sets it from its drawable, tests and headless
+    // runs set it by hand, and off-screen surfaces follow it at the next frame.
+    w = Screen::width();
+    h = Screen::height();
 }
 
 Camera* RenderSystem::currentCamera() {
@@ -140,12 +144,15 @@ unsigned RenderSystem::TextureHandle(Object* texture) {
     TexturePixels px;
     if (!TextureSource::Describe(texture, px)) return 0;
     return gl_->Texture(texture->GetInstanceID(), px.version, px.width, px.height, px.rgba,
-                        px.repeat);
+                        px.repeat, px.point);
 }
 
 void RenderSystem::Render() {
     ++framesRendered_;
     if (gl_) backend_->MakeCurrent();
+    if (backend_->kind() != RenderBackendKind::Window &&
+        (backend_->width() != Screen::width() || backend_->height() != Screen::height()))
+        backend_->Resize(Screen::width(), Screen::height());
     std::vector<Renderer*> renderers = FindObjectsOfType<Renderer>();
     for (Renderer* r : renderers)
         r->SetVisibleThisFrame(false);
@@ -163,6 +170,7 @@ void RenderSystem::Render() {
     for (Camera* c : cameras)
         DrawCamera(*c, renderers);
 
+    CanvasRenderer::Draw(*this, w, h);
     for (auto& pass : overlays_)
         pass(*this, w, h);
 

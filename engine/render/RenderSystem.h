@@ -80,6 +80,7 @@ class RenderSystem final : public EngineSystem {
     std::vector<std::function<void(const CapturedImage&)>> captures_;
     std::vector<Ref<Renderer>> visible_;
     int framesRendered_ = 0;
+    bool setScreen_ = false;  // the backend gave the screen its size
     int lastDrawCount_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -30,6 +31,7 @@ void RegisterRenderTypes() {
     Register<ParticleSystemRenderer>();
     Register<Projector>();
     MaterialLoader::Register();
+    CanvasRenderer::InstallTextMeasure();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ bool TextureSource::Describe(Object* texture, TexturePixels& out) {
     out.rgba = reinterpret_cast<const uint8_t*>(t->pixelData().data());
     out.version = t->updateCount();
     out.repeat = t->wrapMode() == TextureWrapMode::Repeat;
+    out.point = t->filterMode() == FilterMode::Point;
     return true;
 }
 

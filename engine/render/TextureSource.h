@@ -13,6 +13,7 @@ struct TexturePixels {
     const uint8_t* rgba = nullptr;
     uint64_t version = 0;
     bool repeat = true;
+    bool point = false;  // nearest-pixel sampling
 };
 
 class TextureSource {

@@ -8,6 +8,10 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -51,6 +55,28 @@ void BuildDemoScene() {
     pole->transform()->set_position(Vector3(4, 1, 3));
     GameObject* ball = Primitives::CreatePrimitive(PrimitiveType::Sphere);
     ball->transform()->set_position(Vector3(4, 2.5f, 3));
+
+    // The name of the game in the lower left corner, over a dark strip.
+    GameObject* canvas = GameObject::Create("Canvas", RectTransform::StaticType());
+    canvas->AddComponent<Canvas>();
+    auto corner = [&](const char* name, Rect r) {
+        GameObject* go = GameObject::Create(name, RectTransform::StaticType());
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->SetParent(canvas->transform(), false);
+        rt->set_anchorMin(Vector2(0, 0));
+        rt->set_anchorMax(Vector2(0, 0));
+        rt->set_pivot(Vector2(0, 0));
+        rt->set_anchoredPosition(Vector2(r.x, r.y));
+        rt->set_sizeDelta(Vector2(r.width, r.height));
+        return go;
+    };
+    corner("Strip", Rect(0, 0, 260, 44))->AddComponent<Image>()->set_color(Color(0, 0, 0, 0.55f));
+    Text* title = corner("Title", Rect(12, 0, 240, 44))->AddComponent<Text>();
+    title->set_text("Cargo <color=#ffcc33>Town</color>");
+    title->set_fontSize(28);
+    title->set_fontStyle(FontStyle::Bold);
+    title->set_alignment(TextAnchor::MiddleLeft);
+    title->set_color(Color::white());
 }
 
 }  // namespace app

@@ -20,7 +20,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -57,24 +60,34 @@ void AddRenderers(int count) {
     }
 }
 
-// A screen full of interface: a grid of panels with an icon and a label each.
+// A screen full of interface: a canvas with a grid of panels, each with an icon and a label.
 void AddCanvas() {
-    RenderSystem::Get()->AddOverlayPass([](RenderSystem& rs, int w, int h) {
-        UiDrawList ui(rs, w, h);
-        TextSettings ts;
-        ts.fontSize = 18;
-        ts.color = Color::white();
-        ts.anchor = TextSettings::MiddleLeft;
-        for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 8; ++x) {
-                Rect panel(x * 160.0f + 4, y * 60.0f + 4, 152, 52);
-                ui.Image(panel, nullptr, Rect(0, 0, 1, 1), Color(0, 0, 0, 0.5f));
-                ui.Image(Rect(panel.x + 4, panel.y + 6, 40, 40), nullptr, Rect(0, 0, 1, 1),
-                         Color(1, 0.8f, 0.2f, 1));
-                ui.Text(Rect(panel.x + 50, panel.y, 100, 52),
-                        "Level " + std::to_string(y * 8 + x + 1), ts);
-            }
-    });
+    GameObject* root = GameObject::Create("Canvas", RectTransform::StaticType());
+    root->AddComponent<Canvas>();
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 8; ++x) {
+            auto place = [](GameObject* go, Transform* parent, Rect r) {
+                auto* rt = static_cast<RectTransform*>(go->transform());
+                rt->SetParent(parent, false);
+                rt->set_anchorMin(Vector2(0, 0));
+                rt->set_anchorMax(Vector2(0, 0));
+                rt->set_pivot(Vector2(0, 0));
+                rt->set_anchoredPosition(Vector2(r.x, r.y));
+                rt->set_sizeDelta(Vector2(r.width, r.height));
+            };
+            GameObject* panel = GameObject::Create("Panel", RectTransform::StaticType());
+            place(panel, root->transform(), Rect(x * 160.0f + 4, y * 60.0f + 4, 152, 52));
+            panel->AddComponent<Image>()->set_color(Color(0, 0, 0, 0.5f));
+            GameObject* icon = GameObject::Create("Icon", RectTransform::StaticType());
+            place(icon, panel->transform(), Rect(4, 6, 40, 40));
+            icon->AddComponent<Image>()->set_color(Color(1, 0.8f, 0.2f, 1));
+            GameObject* label = GameObject::Create("Label", RectTransform::StaticType());
+            place(label, panel->transform(), Rect(50, 0, 100, 52));
+            Text* t = label->AddComponent<Text>();
+            t->set_fontSize(18);
+            t->set_alignment(TextAnchor::MiddleLeft);
+            t->set_text("Level " + std::to_string(y * 8 + x + 1));
+        }
 }
 
 // A frame counts once the rasteriser has finished it, not when its commands are queued.

@@ -167,13 +167,14 @@ Image LoadXwd(const fs::path& p) {
     return img;
 }
 
-// The demo yard: sky above (blue over red and green), a grey-green ground below.
+// The demo yard: sky above (blue over red and green), a grey-green ground below (right of the
+// title in the lower left corner).
 void ExpectYard(const Image& img, int top, int height) {
     ASSERT_GT(img.w, 0);
     auto sky = img.At(img.w / 2, top + height / 20);
     EXPECT_GT(sky[2], sky[0]) << "sky at the top";
     EXPECT_GT(sky[2], 150);
-    auto ground = img.At(img.w / 2, top + height * 19 / 20);
+    auto ground = img.At(img.w * 3 / 4, top + height * 19 / 20);
     EXPECT_LT(ground[2], 160) << "ground at the bottom";
     EXPECT_GT(ground[1], 40);
 }

@@ -1,7 +1,7 @@
 #include "engine/core/CoreTypes.h"
 
+#include "engine/assets/AssetsTypes.h"
 #include "engine/audio/AudioTypes.h"
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -21,6 +21,7 @@ void RegisterCoreTypes() {
 
 void RegisterEngineTypes() {
     RegisterCoreTypes();
+    RegisterAssetsTypes();
     RegisterAudioTypes();
 }
 

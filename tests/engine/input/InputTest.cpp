@@ -2,6 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlGamepad.h"
+
+#include <SDL.h>
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -113,6 +116,17 @@ TEST(InputKeys, NamesRoundTripAndTheBackKeyIsEscape) {
     env.Frames(1);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::anyKeyDown());
+}
+
+TEST(InputGamepad, SdlControllerEventsTranslateWithStickYUp) {
+    EXPECT_EQ(engine::GamepadAxisFromSdl(SDL_CONTROLLER_AXIS_RIGHTY), GamepadAxis::RightY);
+    EXPECT_EQ(engine::GamepadAxisFromSdl(SDL_CONTROLLER_AXIS_INVALID), GamepadAxis::Count);
+    EXPECT_EQ(engine::GamepadButtonFromSdl(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+              GamepadButton::DPadLeft);
+    EXPECT_EQ(engine::GamepadButtonFromSdl(SDL_CONTROLLER_BUTTON_GUIDE), GamepadButton::Count);
+    EXPECT_FLOAT_EQ(engine::GamepadAxisValueFromSdl(SDL_CONTROLLER_AXIS_LEFTY, -32768), 1.0f);
+    EXPECT_FLOAT_EQ(engine::GamepadAxisValueFromSdl(SDL_CONTROLLER_AXIS_LEFTX, 32767), 1.0f);
+    EXPECT_FLOAT_EQ(engine::GamepadAxisValueFromSdl(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0), 0.0f);
 }
 
 }  // namespace

@@ -314,9 +314,16 @@ class Writer : public SerializeContext {
         const Object* def = DefaultOf(o->GetType());
         for (const FieldInfo* f : o->GetType().AllFields()) {
             const void* mine = f->declaringType->Upcast(o);
-            if (def && f->equals(mine, f->declaringType->Upcast(def))) continue;
+            const void* base = def ? f->declaringType->Upcast(def) : nullptr;
+            if (base && f->equals(mine, base)) continue;
             Json v;
             f->write(mine, v, *this);
+            if (base) {
+                // A reference that leaves the tree writes as none, which may be the default.
+                Json d;
+                f->write(base, d, *this);
+                if (d == v) continue;
+            }
             out[f->name] = std::move(v);
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ void RegisterEngineTypes() {
     RegisterAssetsTypes();
     RegisterAudioTypes();
     RegisterAnimatorTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace engine

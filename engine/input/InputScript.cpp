@@ -7,13 +7,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/File.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
 
+// Interface elements of a screen-space canvas: their rectangle in the world is in pixels.
+std::optional<Rect> InterfaceRect(GameObject* go) {
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    if (!rt) return std::nullopt;
+    return rt->worldRect();
+}
+
 InputScript::ScreenRectResolver& Resolver() {
-    static InputScript::ScreenRectResolver r;
+    static InputScript::ScreenRectResolver r = InterfaceRect;
     return r;
 }
 

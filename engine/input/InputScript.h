@@ -55,8 +55,9 @@ class InputScript {
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
     const std::vector<InputCommand>& commands() const { return commands_; }
 
-    // Screen rectangle (pixels, origin bottom left) of an interface object, for taps. The
-    // interface layer installs it; without one a tap logs an error.
+    // Screen rectangle (pixels, origin bottom left) of an object, for taps. By default an
+    // interface element's rectangle; an object without one cannot be tapped (logged). An
+    // empty resolver puts the default back.
     using ScreenRectResolver = std::function<std::optional<Rect>(GameObject*)>;
     static void SetScreenRectResolver(ScreenRectResolver resolver);
     static const ScreenRectResolver& screenRectResolver();

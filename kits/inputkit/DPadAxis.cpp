@@ -23,12 +23,12 @@ void DPadAxis::OnDisable() {
     }
 }
 
-void DPadAxis::OnPointerDown(engine::Vector2) {
+void DPadAxis::Press(engine::Vector2) {
     pressed_ = true;
     if (axis_) axis_->Update(axisValue * multiplier);
 }
 
-void DPadAxis::OnPointerUp() {
+void DPadAxis::Lift() {
     pressed_ = false;
     if (axis_) axis_->Update(0.0f);
 }

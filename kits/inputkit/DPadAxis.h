@@ -15,8 +15,8 @@ class DPadAxis : public OnScreenControl {
     float axisValue = 1.0f;   // +1 or -1: the direction of this button
     float multiplier = 1.0f;  // readable and writable from anywhere
 
-    void OnPointerDown(engine::Vector2 screen) override;
-    void OnPointerUp() override;
+    void Press(engine::Vector2 screen) override;
+    void Lift() override;
     float value() const { return axis_ ? axis_->GetValue() : 0.0f; }
 
     static void Reflect(engine::TypeBuilder<DPadAxis>& t);

@@ -28,7 +28,7 @@ void Joystick::OnEnable() {
 }
 
 void Joystick::OnDisable() {
-    OnPointerUp();
+    Lift();
     if (h_) Target().UnRegisterVirtualAxis(h_);
     if (v_) Target().UnRegisterVirtualAxis(v_);
 }
@@ -39,13 +39,13 @@ void Joystick::Write(engine::Vector2 v) {
     if (v_) v_->Update(v.y);
 }
 
-void Joystick::OnPointerDown(engine::Vector2 screen) {
+void Joystick::Press(engine::Vector2 screen) {
     pressed_ = true;
     start_ = screen;
     Write({});
 }
 
-void Joystick::OnDrag(engine::Vector2 screen) {
+void Joystick::DragTo(engine::Vector2 screen) {
     if (!pressed_) return;
     const float range = std::max(1.0f, movementRange);
     engine::Vector2 d((screen.x - start_.x) / range, (screen.y - start_.y) / range);
@@ -54,7 +54,7 @@ void Joystick::OnDrag(engine::Vector2 screen) {
     Write(d);
 }
 
-void Joystick::OnPointerUp() {
+void Joystick::Lift() {
     pressed_ = false;
     Write({});
 }
@@ -79,19 +79,19 @@ void Lever::OnDisable() {
     }
 }
 
-void Lever::OnPointerDown(engine::Vector2 screen) {
+void Lever::Press(engine::Vector2 screen) {
     pressed_ = true;
     start_ = screen;
     startValue_ = value();
 }
 
-void Lever::OnDrag(engine::Vector2 screen) {
+void Lever::DragTo(engine::Vector2 screen) {
     if (!pressed_ || !axis_) return;
     const float d = horizontal ? screen.x - start_.x : screen.y - start_.y;
     axis_->Update(startValue_ + d / std::max(1.0f, movementRange));
 }
 
-void Lever::OnPointerUp() {
+void Lever::Lift() {
     pressed_ = false;
     if (axis_ && returnToCentre) axis_->Update(0.0f);
 }
@@ -107,16 +107,16 @@ void ControlButton::OnEnable() {
 }
 
 void ControlButton::OnDisable() {
-    OnPointerUp();
+    Lift();
     if (button_) Target().UnRegisterVirtualButton(button_);
 }
 
-void ControlButton::OnPointerDown(engine::Vector2) {
+void ControlButton::Press(engine::Vector2) {
     pressed_ = true;
     if (button_) button_->Pressed(engine::Time::frameCount());
 }
 
-void ControlButton::OnPointerUp() {
+void ControlButton::Lift() {
     pressed_ = false;
     if (button_) button_->Released(engine::Time::frameCount());
 }

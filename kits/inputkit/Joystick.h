@@ -17,9 +17,9 @@ class Joystick : public OnScreenControl {
     std::string verticalAxisName = "Vertical";      // empty: no vertical axis
     float movementRange = 100.0f;
 
-    void OnPointerDown(engine::Vector2 screen) override;
-    void OnDrag(engine::Vector2 screen) override;
-    void OnPointerUp() override;
+    void Press(engine::Vector2 screen) override;
+    void DragTo(engine::Vector2 screen) override;
+    void Lift() override;
     engine::Vector2 value() const { return value_; }
 
     static void Reflect(engine::TypeBuilder<Joystick>& t);
@@ -44,9 +44,9 @@ class Lever : public OnScreenControl {
     float movementRange = 100.0f;
     bool returnToCentre = true;
 
-    void OnPointerDown(engine::Vector2 screen) override;
-    void OnDrag(engine::Vector2 screen) override;
-    void OnPointerUp() override;
+    void Press(engine::Vector2 screen) override;
+    void DragTo(engine::Vector2 screen) override;
+    void Lift() override;
     float value() const { return axis_ ? axis_->GetValue() : 0.0f; }
 
     static void Reflect(engine::TypeBuilder<Lever>& t);
@@ -68,8 +68,8 @@ class ControlButton : public OnScreenControl {
     ControlButton() { registry = InputRegistry::Control; }
     std::string buttonName = "Jump";
 
-    void OnPointerDown(engine::Vector2 screen) override;
-    void OnPointerUp() override;
+    void Press(engine::Vector2 screen) override;
+    void Lift() override;
 
     static void Reflect(engine::TypeBuilder<ControlButton>& t);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "kits/inputkit/CrossPlatformInputManager.h"
 
 namespace kits::inputkit {
@@ -34,6 +35,11 @@ void SwipeGesture::Update() {
         if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) {
             if (t.fingerId == ignoredFinger_) ignoredFinger_ = -1;
             continue;
+        }
+        // A finger that lands on the interface belongs to the interface until it lifts.
+        if (t.phase == engine::TouchPhase::Began) {
+            engine::EventSystem* es = engine::EventSystem::current();
+            if (es && es->IsPointerOverGameObject(t.fingerId)) ignoredFinger_ = t.fingerId;
         }
         if (t.fingerId == ignoredFinger_) continue;
         if (t.phase == engine::TouchPhase::Moved) {

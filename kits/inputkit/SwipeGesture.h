@@ -1,8 +1,8 @@
 #pragma once
 // The touch-gesture kit's swipe: while one finger (or the mouse) drags, the virtual axes "TX"
 // and "TY" of the main registry give its movement this frame, `pixelsForFull` pixels reading
-// as 1 (clamped to [-1, 1]); they read 0 when nothing drags. A drag that starts on an on-screen
-// control is the control's, not a swipe: the interface layer hands such a finger to IgnoreTouch.
+// as 1 (clamped to [-1, 1]); they read 0 when nothing drags. A drag that starts on an interface
+// element (a joystick, a button) is the element's, not a swipe.
 #include <memory>
 #include <string>
 
@@ -18,7 +18,7 @@ class SwipeGesture : public engine::MonoBehaviour {
     std::string axisNameY = "TY";
     float pixelsForFull = 20.0f;
 
-    // The finger that went down on an interface element this frame is left alone.
+    // Leaves a finger alone until it lifts.
     void IgnoreTouch(int fingerId) { ignoredFinger_ = fingerId; }
 
     static void Reflect(engine::TypeBuilder<SwipeGesture>& t);

@@ -10,6 +10,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -130,6 +135,28 @@ TEST(InputScript, ATapPressesTheCentreOfTheElementAndReleasesNextFrame) {
         "InputScript line 2: cannot tap 'Canvas': it has no place on the screen"));
     EXPECT_TRUE(env.log().Contains(
         "InputScript line 3: cannot tap 'Canvas/Nothing': no such active object"));
+}
+
+TEST(InputScript, ATapPressesARealButtonOfTheInterface) {
+    testsupport::TestEngine env;
+    engine::Screen::Reset();
+    auto* canvas = engine::GameObject::Create("Canvas", engine::RectTransform::StaticType());
+    canvas->AddComponent<engine::Canvas>();
+    auto* play = engine::GameObject::Create("Play", engine::RectTransform::StaticType());
+    auto* rt = static_cast<engine::RectTransform*>(play->transform());
+    rt->SetParent(canvas->transform(), false);
+    rt->set_sizeDelta(engine::Vector2(160, 60));
+    rt->set_anchoredPosition(engine::Vector2(-300, 100));
+    play->AddComponent<engine::Image>();
+    int clicks = 0;
+    play->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    engine::InputSystem::Get()->PlayScript(
+        MustParse("wait 2 frames\ntap Canvas/Play\nwait 5 frames\ntap Canvas/Play"));
+    env.Frames(4);
+    EXPECT_EQ(clicks, 1);
+    env.Frames(8);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(env.log().Errors(), 0) << env.log().Dump();
 }
 
 }  // namespace

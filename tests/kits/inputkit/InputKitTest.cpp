@@ -108,17 +108,17 @@ TEST(InputKitRegistry, ANewEngineStartsWithEmptyRegistries) {
 TEST(InputKitControls, TheGearPadsMultiplierFlipsTheThrottleSign) {
     testsupport::TestEngine env;
     auto* pedal = GameObject::Create("Throttle")->AddComponent<kits::inputkit::DPadAxis>();
-    pedal->OnPointerDown(Vector2(10, 10));
+    pedal->Press(Vector2(10, 10));
     env.Frames(1);
     EXPECT_EQ(CrossPlatformInputManager::GetAxis("Vertical"), 1.0f);
     pedal->multiplier = -1.0f;  // the reverse button
     env.Frames(1);
     EXPECT_EQ(CrossPlatformInputManager::GetAxis("Vertical"), -1.0f);
     EXPECT_EQ(pedal->multiplier, -1.0f);
-    pedal->OnPointerUp();
+    pedal->Lift();
     EXPECT_EQ(CrossPlatformInputManager::GetAxis("Vertical"), 0.0f);
     pedal->multiplier = 1.0f;
-    pedal->OnPointerDown(Vector2(10, 10));
+    pedal->Press(Vector2(10, 10));
     EXPECT_EQ(CrossPlatformInputManager::GetAxis("Vertical"), 1.0f);
     // Switched off with its layout, the pedal's axis leaves the registry.
     pedal->gameObject()->SetActive(false);
@@ -136,14 +136,14 @@ TEST(InputKitControls, AJoystickGivesItsThumbOffsetWithinItsRangeAndCentresOnRel
     stick->horizontalAxisName = "CraneHorizontal";
     stick->verticalAxisName = "CraneArmVertical";
     go->SetActive(true);
-    stick->OnPointerDown(Vector2(100, 100));
-    stick->OnDrag(Vector2(150, 75));
+    stick->Press(Vector2(100, 100));
+    stick->DragTo(Vector2(150, 75));
     EXPECT_FLOAT_EQ(ControlInput::GetAxis("CraneHorizontal"), 0.5f);
     EXPECT_FLOAT_EQ(ControlInput::GetAxis("CraneArmVertical"), -0.25f);
     EXPECT_EQ(CrossPlatformInputManager::GetAxis("CraneHorizontal"), 0.0f);
-    stick->OnDrag(Vector2(400, 100));
+    stick->DragTo(Vector2(400, 100));
     EXPECT_FLOAT_EQ(ControlInput::GetAxis("CraneHorizontal"), 1.0f);
-    stick->OnPointerUp();
+    stick->Lift();
     EXPECT_EQ(ControlInput::GetAxis("CraneHorizontal"), 0.0f);
 }
 
@@ -151,22 +151,22 @@ TEST(InputKitControls, ALeverStaysWhereItIsLeftUnlessItReturns) {
     testsupport::TestEngine env;
     auto* lever = GameObject::Create("Lift")->AddComponent<kits::inputkit::Lever>();
     lever->returnToCentre = false;
-    lever->OnPointerDown(Vector2(0, 0));
-    lever->OnDrag(Vector2(0, 60));
-    lever->OnPointerUp();
+    lever->Press(Vector2(0, 0));
+    lever->DragTo(Vector2(0, 60));
+    lever->Lift();
     EXPECT_FLOAT_EQ(CrossPlatformInputManager::GetAxis("ForkLiftLiftMoveVertical"), 0.6f);
-    lever->OnPointerDown(Vector2(0, 0));
-    lever->OnDrag(Vector2(0, -20));
+    lever->Press(Vector2(0, 0));
+    lever->DragTo(Vector2(0, -20));
     EXPECT_FLOAT_EQ(CrossPlatformInputManager::GetAxis("ForkLiftLiftMoveVertical"), 0.4f);
     lever->returnToCentre = true;
-    lever->OnPointerUp();
+    lever->Lift();
     EXPECT_EQ(CrossPlatformInputManager::GetAxis("ForkLiftLiftMoveVertical"), 0.0f);
 }
 
 TEST(InputKitControls, AButtonIsHeldInTheSecondRegistry) {
     testsupport::TestEngine env;
     auto* brake = GameObject::Create("Brake")->AddComponent<kits::inputkit::ControlButton>();
-    brake->OnPointerDown(Vector2());
+    brake->Press(Vector2());
     EXPECT_TRUE(ControlInput::GetButton("Jump"));
     EXPECT_TRUE(ControlInput::GetButtonDown("Jump"));
     env.Frames(2);

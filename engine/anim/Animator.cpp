@@ -313,6 +313,109 @@ void Animator::Advance(int state, float& time, float dt, bool fireEvents) {
     }
 }
 
+namespace {
+
+// localPosition 0, localEulerAngles 1, localScale 2; axis 0..2.
+bool ParseProperty(const std::string& p, int& kind, int& axis) {
+    const size_t dot = p.rfind('.');
+    if (dot == std::string::npos || dot + 2 != p.size()) return false;
+    const std::string head = p.substr(0, dot);
+    const char c = p.back();
+    if (c < 'x' || c > 'z') return false;
+    axis = c - 'x';
+    if (head == "localPosition" || head == "m_LocalPosition")
+        kind = 0;
+    else if (head == "localEulerAngles" || head == "localEulerAnglesRaw")
+        kind = 1;
+    else if (head == "localScale" || head == "m_LocalScale")
+        kind = 2;
+    else
+        return false;
+    return true;
+}
+
+float LocalTime(const AnimatorState& s, float time) {
+    if (s.length <= 0) return 0;
+    return s.loop ? std::fmod(time, s.length) : std::min(time, s.length);
+}
+
+}  // namespace
+
+void Animator::ApplyCurves() {
+    // Each bound value: from the current state, the next one, or both while fading.
+    struct Slot {
+        Transform* t;
+        int kind, axis;
+        bool hasA = false, hasB = false;
+        float a = 0, b = 0;
+    };
+    std::vector<Slot> slots;
+    auto collect = [&](int state, float time, bool second) {
+        if (state < 0) return;
+        const AnimatorState& s = states[static_cast<size_t>(state)];
+        const float local = LocalTime(s, time);
+        for (const AnimationCurveBinding& c : s.curves) {
+            int kind = 0, axis = 0;
+            if (!ParseProperty(c.property, kind, axis)) {
+                if (std::find(badProperties_.begin(), badProperties_.end(), c.property) ==
+                    badProperties_.end()) {
+                    badProperties_.push_back(c.property);
+                    Debug::LogWarning("Animator: state '" + s.name +
+                                          "' keys an unknown property '" + c.property + "'",
+                                      this);
+                }
+                continue;
+            }
+            Transform* t = c.path.empty() ? transform() : transform()->Find(c.path);
+            if (!t) continue;
+            auto it = std::find_if(slots.begin(), slots.end(), [&](const Slot& x) {
+                return x.t == t && x.kind == kind && x.axis == axis;
+            });
+            if (it == slots.end()) {
+                slots.push_back(Slot{t, kind, axis});
+                it = slots.end() - 1;
+            }
+            const float v = c.curve.Evaluate(local);
+            if (second) {
+                it->hasB = true;
+                it->b = v;
+            } else {
+                it->hasA = true;
+                it->a = v;
+            }
+        }
+    };
+    collect(current_, time_, false);
+    if (next_ >= 0) collect(next_, nextTime_, true);
+    if (slots.empty()) return;
+    const float w =
+        next_ >= 0 && fadeDuration_ > 0 ? std::clamp(fade_ / fadeDuration_, 0.0f, 1.0f) : 0.0f;
+    // Write each transform once, all its keyed values together.
+    std::vector<Transform*> done;
+    for (const Slot& first : slots) {
+        Transform* t = first.t;
+        if (std::find(done.begin(), done.end(), t) != done.end()) continue;
+        done.push_back(t);
+        Vector3 values[3] = {t->localPosition(), t->localEulerAngles(), t->localScale()};
+        bool touched[3] = {false, false, false};
+        for (const Slot& s : slots) {
+            if (s.t != t) continue;
+            float& v = values[s.kind][s.axis];
+            const float base = v;
+            if (s.hasA && s.hasB)
+                v = s.a + (s.b - s.a) * w;
+            else if (s.hasA)
+                v = s.a + (base - s.a) * w;
+            else
+                v = base + (s.b - base) * w;
+            touched[s.kind] = true;
+        }
+        if (touched[0]) t->set_localPosition(values[0]);
+        if (touched[1]) t->set_localEulerAngles(values[1]);
+        if (touched[2]) t->set_localScale(values[2]);
+    }
+}
+
 void Animator::IKPass() {
     GameObject* go = gameObject();
     for (MonoBehaviour* b : go->GetComponents<MonoBehaviour>()) {
@@ -344,6 +447,7 @@ void Animator::StepAnimation(float dt) {
             next_ = -1;
         }
     }
+    ApplyCurves();
     IKPass();
 }
 

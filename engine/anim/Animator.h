@@ -1,8 +1,10 @@
 #pragma once
 // A small animator: named states with lengths, parameters and transitions (AnimatorController
-// records), Play and CrossFade, the current state on layer 0, animation events by method name
-// and an IK pass that calls OnAnimatorIK on the object's behaviours. One layer. Animators run
-// after LateUpdate (AnimatorSystem), on scaled time.
+// records), Play and CrossFade, the current state on layer 0, animation events by method name,
+// keyed curves that move, turn and scale the object and its children (blended during a
+// cross-fade), and an IK pass that calls OnAnimatorIK on the object's behaviours. One layer.
+// Animators run after LateUpdate (AnimatorSystem), on scaled time; the IK pass follows the
+// curves, so goals have the last word.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -114,6 +116,7 @@ class Animator : public Behaviour {
     void StartFade(int to, float seconds, float normalizedOffset);
     void Advance(int state, float& time, float dt, bool fireEvents);
     void FireEvent(const AnimationEvent& e);
+    void ApplyCurves();
     void IKPass();
     AnimatorStateInfo Info(int state, float time) const;
 
@@ -127,6 +130,7 @@ class Animator : public Behaviour {
     float fade_ = 0, fadeDuration_ = 0;
     std::array<Goal_, 4> ik_{};
     std::array<Hint_, 4> hints_{};
+    std::vector<std::string> badProperties_;  // warned about once
 };
 
 }  // namespace engine

@@ -21,12 +21,19 @@ void AnimationEvent::Reflect(TypeBuilder<AnimationEvent>& t) {
         .Field("intParameter", &AnimationEvent::intParameter);
 }
 
+void AnimationCurveBinding::Reflect(TypeBuilder<AnimationCurveBinding>& t) {
+    t.Field("path", &AnimationCurveBinding::path)
+        .Field("property", &AnimationCurveBinding::property)
+        .Field("curve", &AnimationCurveBinding::curve);
+}
+
 void AnimatorState::Reflect(TypeBuilder<AnimatorState>& t) {
     t.Field("name", &AnimatorState::name)
         .Field("length", &AnimatorState::length)
         .Field("speed", &AnimatorState::speed)
         .Field("loop", &AnimatorState::loop)
-        .Field("events", &AnimatorState::events);
+        .Field("events", &AnimatorState::events)
+        .Field("curves", &AnimatorState::curves);
 }
 
 void AnimatorCondition::Reflect(TypeBuilder<AnimatorCondition>& t) {
@@ -62,6 +69,7 @@ void RegisterAnimatorRecords() {
         "AvatarIKHint", {{"LeftKnee", 0}, {"RightKnee", 1}, {"LeftElbow", 2}, {"RightElbow", 3}});
     Register<AnimatorControllerParameter>();
     Register<AnimationEvent>();
+    Register<AnimationCurveBinding>();
     Register<AnimatorState>();
     Register<AnimatorCondition>();
     Register<AnimatorTransition>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
@@ -34,6 +35,16 @@ struct AnimationEvent {
     static void Reflect(TypeBuilder<AnimationEvent>& t);
 };
 
+// One keyed value of a state: a component of the local position, rotation (Euler degrees) or
+// scale of the animator's object or of a child by path, over the state's own seconds.
+struct AnimationCurveBinding {
+    ENGINE_RECORD(AnimationCurveBinding)
+    std::string path;      // "" is the animator's own object
+    std::string property;  // "localPosition.x", "localEulerAngles.y", "localScale.z", ...
+    AnimationCurve curve;
+    static void Reflect(TypeBuilder<AnimationCurveBinding>& t);
+};
+
 struct AnimatorState {
     ENGINE_RECORD(AnimatorState)
     std::string name;
@@ -41,6 +52,7 @@ struct AnimatorState {
     float speed = 1.0f;
     bool loop = true;
     std::vector<AnimationEvent> events;
+    std::vector<AnimationCurveBinding> curves;
     static void Reflect(TypeBuilder<AnimatorState>& t);
 };
 

@@ -20,7 +20,8 @@ TEST(AnimatorData, AnimatorAndAudioSourceReadFromTemplateFiles) {
         engine::SceneFile::Parse(R"({"objects": [{"id": 1, "name": "Operator", "components": [
         {"type": "Animator", "fields": {
             "parameters": [{"name": "Walk", "type": "Trigger"}, {"name": "Speed", "type": "Float", "defaultFloat": 0.5}],
-            "states": [{"name": "stand", "length": 2},
+            "states": [{"name": "stand", "length": 2, "curves": [{"path": "", "property": "localScale.y",
+                        "curve": {"keys": [{"time": 0, "value": 1}, {"time": 2, "value": 3}]}}]},
                        {"name": "walk", "length": 1, "events": [{"time": 0.5, "functionName": "Footstep",
                                                                   "parameter": "String", "stringParameter": "left"}]}],
             "transitions": [{"to": "walk", "conditions": [{"parameter": "Walk", "mode": "If"}], "duration": 0}],
@@ -39,6 +40,8 @@ TEST(AnimatorData, AnimatorAndAudioSourceReadFromTemplateFiles) {
     EXPECT_EQ(a->states[1].events[0].stringParameter, "left");
     EXPECT_EQ(a->ikBones[0].goal, engine::AvatarIKGoal::RightHand);
     EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.5f);
+    env.Frames(60);
+    EXPECT_NEAR((*roots)[0]->transform()->localScale().y, 2.0f, 0.05f);
     a->SetTrigger("Walk");
     env.Frames(1);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("walk"));

@@ -221,4 +221,52 @@ TEST_F(AnimatorFixture, TheIKPassAsksTheBehavioursForGoalsAndMovesTheBones) {
     EXPECT_EQ(l->ikCalls, 1);
 }
 
+engine::AnimationCurveBinding Key(const char* path, const char* property,
+                                  engine::AnimationCurve curve) {
+    engine::AnimationCurveBinding b;
+    b.path = path;
+    b.property = property;
+    b.curve = std::move(curve);
+    return b;
+}
+
+TEST_F(AnimatorFixture, KeyedCurvesMoveTurnAndScaleChildrenByPath) {
+    auto* go = GameObject::Create("Truck");
+    auto* door = GameObject::Create("Door");
+    door->transform()->SetParent(go->transform());
+    door->transform()->set_localPosition(Vector3(1, 2, 3));
+    auto* a = go->AddComponent<Animator>();
+    engine::AnimatorState open = State("open", 1.0f, false);
+    open.curves = {Key("Door", "localEulerAngles.y", engine::AnimationCurve::Linear(0, 0, 1, 90)),
+                   Key("Door", "localPosition.z", engine::AnimationCurve::Linear(0, 3, 1, 5)),
+                   Key("", "localScale.y", engine::AnimationCurve::Constant(0, 1, 2)),
+                   Key("Door", "localWobble.x", engine::AnimationCurve::Constant(0, 1, 1))};
+    a->states = {open};
+    env.Frames(30);
+    EXPECT_NEAR(door->transform()->localEulerAngles().y, 45.0f, 0.01f);
+    EXPECT_NEAR(door->transform()->localPosition().z, 4.0f, 1e-4f);
+    EXPECT_EQ(door->transform()->localPosition().x, 1.0f);  // keys only what it names
+    EXPECT_EQ(go->transform()->localScale(), Vector3(1, 2, 1));
+    env.Frames(60);  // a state that does not loop holds its last pose
+    EXPECT_NEAR(door->transform()->localEulerAngles().y, 90.0f, 0.01f);
+    EXPECT_EQ(env.log().Count("Animator: state 'open' keys an unknown property 'localWobble.x'"),
+              1);
+}
+
+TEST_F(AnimatorFixture, ACrossFadeBlendsTheKeyedValuesOfBothStates) {
+    auto* go = GameObject::Create("Crane");
+    auto* a = go->AddComponent<Animator>();
+    engine::AnimatorState left = State("left", 1.0f);
+    left.curves = {Key("", "localPosition.x", engine::AnimationCurve::Constant(0, 1, 0))};
+    engine::AnimatorState right = State("right", 1.0f);
+    right.curves = {Key("", "localPosition.x", engine::AnimationCurve::Constant(0, 1, 10))};
+    a->states = {left, right};
+    env.Frames(1);
+    a->CrossFadeInFixedTime("right", 1.0f);
+    env.Frames(30);
+    EXPECT_NEAR(go->transform()->localPosition().x, 5.0f, 0.01f);
+    env.Frames(31);
+    EXPECT_EQ(go->transform()->localPosition().x, 10.0f);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/CoreTypes.h"
 
+#include "engine/anim/AnimatorTypes.h"
 #include "engine/assets/AssetsTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Behaviour.h"
@@ -26,6 +27,7 @@ void RegisterEngineTypes() {
     RegisterAssetsTypes();
     RegisterAudioTypes();
     RegisterRenderTypes();
+    RegisterAnimatorTypes();
     RegisterUiTypes();
 }
 

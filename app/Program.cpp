@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/DemoScene.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/ScreenDriver.h"
@@ -218,6 +221,16 @@ int RunProgram(const ProgramOptions& o) {
         std::fprintf(stderr, "cargotown: %s\n", engine::PlayerPrefs::LastError().c_str());
         return 1;
     }
+    std::optional<engine::InputScript> script;
+    if (!o.script.empty()) {
+        std::string why;
+        script = engine::InputScript::Load(o.script, why);
+        if (!script) {
+            std::fprintf(stderr, "cargotown: cannot play %s: %s\n", o.script.c_str(), why.c_str());
+            engine::PlayerPrefs::Close();
+            return 2;
+        }
+    }
     FrameCapture capture(o);
     if (capture.enabled() && !capture.Prepare()) {
         engine::PlayerPrefs::Close();
@@ -260,9 +273,9 @@ int RunProgram(const ProgramOptions& o) {
                              why.c_str());
         }
 
-        if (!o.script.empty())
-            engine::Debug::LogWarning("Scripted input is not part of this build yet; ignoring " +
-                                      o.script);
+        // Input is read every frame (keys, pointer, pads, simulated tilt), scripted or not.
+        engine::InputSystem* input = engine::InputSystem::Get();
+        if (script) input->PlayScript(std::move(*script));
         if (!o.scene.empty())
             engine::SceneManager::LoadScene(o.scene);
         else if (FirstSceneBuilder())

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/input/Input.h"
+#include "engine/input/SdlGamepad.h"
 #include "engine/platform/ScreenDriver.h"
 
 namespace engine {
@@ -74,36 +75,6 @@ KeyCode MapKey(SDL_Keycode k) {
         default:
             return KeyCode::None;
     }
-}
-
-KeyCode MapControllerButton(int b) {
-    switch (b) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return KeyCode::JoystickButton0;
-        case SDL_CONTROLLER_BUTTON_B:
-            return KeyCode::JoystickButton1;
-        case SDL_CONTROLLER_BUTTON_X:
-            return KeyCode::JoystickButton2;
-        case SDL_CONTROLLER_BUTTON_Y:
-            return KeyCode::JoystickButton3;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return KeyCode::JoystickButton4;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return KeyCode::JoystickButton5;
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return KeyCode::JoystickButton6;
-        case SDL_CONTROLLER_BUTTON_START:
-            return KeyCode::JoystickButton7;
-        default:
-            return KeyCode::None;
-    }
-}
-
-float AxisValue(Sint16 v) {
-    float f = v / 32767.0f;
-    if (f < -1) f = -1;
-    // A small dead zone keeps a resting stick from creeping.
-    return (f > -0.15f && f < 0.15f) ? 0.0f : f;
 }
 
 }  // namespace
@@ -257,17 +228,14 @@ bool Window::PumpEvents() {
                 }
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP: {
-                KeyCode k = MapControllerButton(e.cbutton.button);
-                if (k != KeyCode::None) Input::InjectKey(k, e.type == SDL_CONTROLLERBUTTONDOWN);
+            case SDL_CONTROLLERBUTTONUP:
+                Input::InjectGamepadButton(GamepadButtonFromSdl(e.cbutton.button),
+                                           e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
-            }
-            case SDL_CONTROLLERAXISMOTION: {
-                float v = AxisValue(e.caxis.value);
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::InjectAxis("Horizontal", v);
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Input::InjectAxis("Vertical", -v);
+            case SDL_CONTROLLERAXISMOTION:
+                Input::InjectGamepadAxis(GamepadAxisFromSdl(e.caxis.axis),
+                                         GamepadAxisValueFromSdl(e.caxis.axis, e.caxis.value));
                 break;
-            }
             default:
                 break;
         }

@@ -269,3 +269,24 @@ TEST(Program, OpensAWindowUnderXvfbThatShowsTheScene) {
     // The window is centred on a screen of its own size.
     ExpectYard(img, 0, img.h);
 }
+
+TEST(Program, PlaysAScriptThatEndsTheRunAndRefusesABrokenOne) {
+    testsupport::TempDir dir;
+    const fs::path script = dir.path() / "quit.txt";
+    std::ofstream(script) << "# leave after a fifth of a second\nframe 3 key Escape\nat 0.2 quit\n";
+    RunResult r = RunProgram({"--headless", "--frames", "600", "--script", script.string(),
+                              "--data-dir", (dir.path() / "data").string()},
+                             dir.path());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("cargotown: 12 frames"), std::string::npos) << r.out;
+
+    const fs::path broken = dir.path() / "broken.txt";
+    std::ofstream(broken) << "frame 5 press Spcae\n";
+    r = RunProgram(
+        {"--headless", "--script", broken.string(), "--data-dir", (dir.path() / "data").string()},
+        dir.path());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find("line 1: unknown key 'Spcae'"), std::string::npos) << r.out;
+    r = RunProgram({"--headless", "--script", (dir.path() / "missing.txt").string()}, dir.path());
+    EXPECT_EQ(r.code, 2) << r.out;
+}

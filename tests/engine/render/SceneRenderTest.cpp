@@ -290,3 +290,39 @@ TEST(SceneRender, ProceduralMeshDrawsEachSubMeshWithItsMaterialAndFogFadesFarThi
     EXPECT_NEAR(l.r, 128, 20);
     EXPECT_NEAR(l.g, 128, 20);
 }
+
+TEST(SceneRender, PointLightBrightensWhatIsNearItOnly) {
+    testsupport::TestEngine env;
+    std::string error;
+    ASSERT_TRUE(testsupport::UseEglRendering(200, 100, &error)) << error;
+    RenderSettings::Reset();
+    RenderSettings::set_ambientLight(Color::black());
+    GameObject* camGo = GameObject::Create("Main Camera");
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->set_clearFlags(CameraClearFlags::SolidColor);
+    cam->set_backgroundColor(Color::black());
+    camGo->transform()->set_position(Vector3(0, 0, -10));
+    // Two white cubes, no sun: a point light beside the left one only.
+    GameObject* left = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    left->transform()->set_position(Vector3(-3, 0, 0));
+    GameObject* right = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    right->transform()->set_position(Vector3(3, 0, 0));
+    GameObject* lamp = GameObject::Create("Lamp");
+    Light* light = lamp->AddComponent<Light>();
+    light->set_type(LightType::Point);
+    light->set_range(3);
+    light->set_color(Color::white());
+    light->set_intensity(2);
+    lamp->transform()->set_position(Vector3(-3, 0, -1.5f));
+    env.Frames(1);
+    CapturedImage img = RenderSystem::Get()->ReadScreen();
+    Vector3 l = cam->WorldToScreenPoint(Vector3(-3, 0, -0.5f)),
+            r = cam->WorldToScreenPoint(Vector3(3, 0, -0.5f));
+    EXPECT_GT(testsupport::PixelAt(img, static_cast<int>(l.x), static_cast<int>(l.y)).r, 100);
+    EXPECT_LT(testsupport::PixelAt(img, static_cast<int>(r.x), static_cast<int>(r.y)).r, 10);
+    light->set_enabled(false);
+    env.Frames(1);
+    img = RenderSystem::Get()->ReadScreen();
+    EXPECT_LT(testsupport::PixelAt(img, static_cast<int>(l.x), static_cast<int>(l.y)).r, 10)
+        << "switched off";
+}

@@ -17,7 +17,10 @@ struct Rgba {
 };
 Rgba PixelAt(const engine::CapturedImage& img, int x, int y);
 
-// Writes a picture as PNG (for a person to look at); false when the file cannot be written.
+// Writes a picture as PNG; false when the file cannot be written.
 bool WritePng(const engine::CapturedImage& img, const std::string& path);
+// Keeps a test's picture for a person to look at, as <name>.png in the folder named by
+// CARGOTOWN_TEST_PICTURES; nothing when that is not set.
+void KeepPicture(const engine::CapturedImage& img, const std::string& name);
 
 }  // namespace testsupport

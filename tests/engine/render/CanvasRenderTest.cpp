@@ -96,7 +96,7 @@ TEST(CanvasRender, TextImageAndRawImageDrawOverTheSceneInTheCapturedPicture) {
 
     env.Frames(2);
     CapturedImage img = RenderSystem::Get()->ReadScreen();
-    testsupport::WritePng(img, "/tmp/cargotown-canvas.png");
+    testsupport::KeepPicture(img, "canvas");
     EXPECT_GT(testsupport::PixelAt(img, 14, 194).g, 200) << "the panel";
     int dark = 0, red = 0;
     for (int y = 190; y < 230; ++y)
@@ -162,7 +162,7 @@ TEST(CanvasRender, FillsSlicesMasksAndGroupAlpha) {
 
     env.Frames(2);
     CapturedImage img = RenderSystem::Get()->ReadScreen();
-    testsupport::WritePng(img, "/tmp/cargotown-fills.png");
+    testsupport::KeepPicture(img, "fills");
     auto at = [&](int x, int y) { return testsupport::PixelAt(img, x, y); };
     EXPECT_GT(at(25, 20).r, 240) << "filled half";
     EXPECT_LT(at(75, 20).r, 20) << "empty half";

@@ -140,7 +140,7 @@ TEST(Effects, LineAndBlobShadowDrawOnEgl) {
 
     env.Frames(2);
     CapturedImage img = RenderSystem::Get()->ReadScreen();
-    testsupport::WritePng(img, "/tmp/cargotown-effects.png");
+    testsupport::KeepPicture(img, "effects");
     // World x maps to screen x, world z to screen y (the camera looks down with +z up).
     auto at = [&](float wx, float wz) {
         Vector3 s = cam->WorldToScreenPoint(Vector3(wx, 0, wz));

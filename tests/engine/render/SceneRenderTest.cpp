@@ -68,7 +68,7 @@ TEST(SceneRender, RedCubeDrawsInFrontOfBlueSkyOnEgl) {
     auto corner = testsupport::PixelAt(img, 2, 237);
     EXPECT_GT(corner.b, 150);
     EXPECT_LT(corner.r, 60);
-    testsupport::WritePng(img, "/tmp/cargotown-redcube.png");
+    testsupport::KeepPicture(img, "redcube");
 }
 
 TEST(SceneRender, InterfaceImageAndTextDrawOverTheSceneAndShowInTheCapture) {
@@ -90,7 +90,7 @@ TEST(SceneRender, InterfaceImageAndTextDrawOverTheSceneAndShowInTheCapture) {
     RenderSystem::Get()->RequestScreenCapture([&](const CapturedImage& img) { captured = img; });
     env.Frames(1);
     ASSERT_EQ(captured.width, 320);
-    testsupport::WritePng(captured, "/tmp/cargotown-interface.png");
+    testsupport::KeepPicture(captured, "interface");
 
     auto panelEdge = testsupport::PixelAt(captured, 14, 194);
     EXPECT_GT(panelEdge.r, 200);

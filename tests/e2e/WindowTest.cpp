@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/ScreenDriver.h"
 #include "engine/platform/Window.h"
 #include "tests/support/TestEngine.h"
@@ -68,7 +69,7 @@ void Push(SDL_Event e) {
 
 }  // namespace
 
-TEST(Window, EventsReachInputAndClosingEndsTheLoop) {
+TEST(Window, EventsReachInputAndTheScreenAndClosingEndsTheLoop) {
     VirtualDisplay x;
     ASSERT_TRUE(x.started());
     testsupport::TestEngine env;
@@ -108,9 +109,20 @@ TEST(Window, EventsReachInputAndClosingEndsTheLoop) {
     EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::A));
     EXPECT_TRUE(engine::Input::GetKeyUp(engine::KeyCode::A));
 
+    // A new size reaches the screen, and the orientation follows the shape.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 300);
+    for (int i = 0; i < 50 && engine::Screen::width() != 200; ++i) {
+        window->PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(engine::Screen::width(), 200);
+    EXPECT_EQ(engine::Screen::height(), 300);
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_FALSE(window->PumpEvents());
     engine::Input::Reset();
+    engine::Screen::Reset();
 }

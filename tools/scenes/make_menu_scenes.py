@@ -181,7 +181,8 @@ def cover():
         obj(f, "Version", rect(anchor_min=(1, 0), pos=(-20, 16), size=(300, 30), pivot=(1, 0)),
             [text(f, "v1.0", 20, (1, 1, 1, 0.8), bold=False, align="LowerRight")]),
     ])
-    setting = obj(f, "SettingPanel", rect(size=(560, 420), localScale=[0, 0, 1]),
+    # Waits below the screen until its tween brings it in.
+    setting = obj(f, "SettingPanel", rect(pos=(0, -900), size=(560, 420)),
                   [image(f, "UI/Panel", sliced=True)], [
         obj(f, "Header", rect(anchor_min=(0.5, 1), pos=(0, 0), size=(330, 84)),
             [image(f, "UI/PanelTitle", sliced=True)],
@@ -253,7 +254,7 @@ def loading():
     fill = image(f, "Loading/BarFill", raycast=False, type="Filled", fillMethod="Horizontal",
                  fillAmount=0)
     tips_image = image(f, "Loading/Tip1", raycast=False)
-    truck = obj(f, "Truck", rect(pos=(-250, -96), size=(210, 105)),
+    truck = obj(f, "Truck", rect(pos=(-262, -66), size=(210, 105)),
                 [image(f, "Loading/Truck", raycast=False)])
     blocks = []
     for i in range(8):
@@ -268,7 +269,7 @@ def loading():
     tip_text = obj(f, "TipText", rect(pos=(0, -196), size=(1100, 60)),
                    [text(f, LOADING_TEXTS[0], 28, bold=False),
                     comp(f, "ChangeText", strs=LOADING_TEXTS, changetime=2.5)])
-    tips = obj(f, "Tips", rect(pos=(0, 120), size=(440, 272)), [tips_image])
+    tips = obj(f, "Tips", rect(pos=(0, 150), size=(440, 272)), [tips_image])
     tips["components"].append(comp(f, "ChangeTips", tipsImage={"ref": tips_image["id"]},
                                    changetime=2.5,
                                    tipsSprite=[{"asset": "Loading/Tip%d" % i}
@@ -279,11 +280,14 @@ def loading():
     canvas = canvas_root(f, "Canvas", 0, [
         obj(f, "Background", rect(**STRETCH), [image(f, "Loading/LoadingBg")]),
         tips,
-        obj(f, "Title", rect(pos=(-40, -80), size=(300, 50)),
+        obj(f, "Title", rect(pos=(0, -76), size=(300, 50)),
             [text(f, "LOADING", 36)]),
-        obj(f, "Percent", rect(pos=(110, -80), size=(140, 50)), [percent]),
+        obj(f, "Percent", rect(pos=(250, -76), size=(140, 50)), [percent]),
         truck,
         bar,
+        obj(f, "TipBand", rect(anchor_min=(0, 0.5), anchor_max=(1, 0.5), pos=(0, -196),
+                               size=(0, 64)),
+            [image(f, None, color=[0.04, 0.07, 0.13, 0.6], raycast=False)]),
         tip_text,
         spinner,
     ])

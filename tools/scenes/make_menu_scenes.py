@@ -176,7 +176,7 @@ def cover():
                rect(anchor_min=(1, 1), pos=(-84, -84), size=(112, 112)), target, "OnSetting",
                icon="UI/Icon_Settings", icon_size=66, icon_pos=(0, 3)),
         button(f, "Help", "UI/RoundButton_Orange",
-               rect(anchor_min=(1, 1), pos=(-212, -84), size=(112, 112)), target, "OnHelp",
+               rect(anchor_min=(1, 1), pos=(-84, -212), size=(112, 112)), target, "OnHelp",
                icon="UI/Icon_Help", icon_size=66, icon_pos=(0, 3)),
         obj(f, "Version", rect(anchor_min=(1, 0), pos=(-20, 16), size=(300, 30), pivot=(1, 0)),
             [text(f, "v1.0", 20, (1, 1, 1, 0.8), bold=False, align="LowerRight")]),

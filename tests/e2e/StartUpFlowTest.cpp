@@ -13,6 +13,7 @@
 #include "game/core/FadeEffect.h"
 #include "game/core/Loading.h"
 #include "game/core/TimeManager.h"
+#include "kits/audiokit/AudioManager.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/UiDriver.h"
 
@@ -64,6 +65,7 @@ TEST_F(StartUpFlow, FirstStartGoesFromSplashToTitleToModeSelectAndBack) {
 
     // Play twice quickly: one move.
     ASSERT_TRUE(ui.Tap("Canvas/CoverPanel/Play"));
+    EXPECT_TRUE(kits::audiokit::AudioManager::IsSoundPlaying("Menu_Click01"));
     game::Loading::LoadScene("ModeSelect", "Loading");
     env.Frames(1);
     int changers = 0;

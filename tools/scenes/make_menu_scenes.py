@@ -104,10 +104,18 @@ def button(f, name, sprite, transform, target_id, method, caption=None, icon=Non
         children.append(obj(f, "Label", rect(anchor_min=(0, 0), anchor_max=(1, 1),
                                              pos=caption_pos, size=(0, 0)),
                             [text(f, caption, caption_size)]))
+    # The click sound: the button's own event sounds play it on the same tap.
+    sounds = comp(f, "EventSounds", useUIShowSound=True,
+                  uiShowSound={"soundType": "Menu_Click01"})
+    on_click = calls(sounds["id"], "VESKUIShow") + calls(target_id, method)
     return obj(f, name, transform,
-               [img, comp(f, "Button", targetGraphic={"ref": img["id"]},
-                          onClick=calls(target_id, method))],
+               [img, comp(f, "Button", targetGraphic={"ref": img["id"]}, onClick=on_click),
+                sounds],
                children)
+
+
+def audio(f):
+    return obj(f, "AudioManager", {"type": "Transform"}, [comp(f, "AudioManager")])
 
 
 def write(rel, roots):
@@ -201,7 +209,7 @@ def cover():
         panel,
         setting,
     ])
-    write("Scenes/Cover.json", [canvas, manager])
+    write("Scenes/Cover.json", [canvas, manager, audio(f)])
 
 
 # ---------------------------------------------------------------- mode select
@@ -229,7 +237,7 @@ def mode_select():
                              mode_comp,
                              comp(f, "CheckExitGame", exitGamePrefab={"asset": "ExitGame"})],
               "children": children}
-    write("Scenes/ModeSelect.json", [canvas])
+    write("Scenes/ModeSelect.json", [canvas, audio(f)])
 
 
 # ---------------------------------------------------------------- loading

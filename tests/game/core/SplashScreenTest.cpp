@@ -80,6 +80,9 @@ TEST_F(Splash, FirstStartLetsTheTitleInWithoutThePageOnceLogosEnd) {
     Run(splash);
     env.Frames(1);
     EXPECT_FALSE(splash->showZelvarMoreGameList) << "never on the first start";
+    // With two logos the load starts after 0.1 s.
+    ASSERT_TRUE(env.RunUntil([&] { return Prefs(kDisplays) == 1; }, 60));
+    EXPECT_NEAR(engine::Time::timeAsDouble(), 0.1, 0.02);
     ASSERT_TRUE(env.RunUntil([&] { return Prefs(kStarted) == 1; }, 60));
     EXPECT_EQ(ActiveScene(), "Main") << "the flag is stored before the title comes in";
     ASSERT_TRUE(env.RunUntil([] { return ActiveScene() == "Cover"; }, 200));

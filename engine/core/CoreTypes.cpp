@@ -5,6 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void RegisterCoreTypes() {
 
 void RegisterEngineTypes() {
     RegisterCoreTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "kits/KitTypes.h"
 
+#include "kits/carphysics/CarPhysicsTypes.h"
+
 namespace kits {
 
-void RegisterKitTypes() {}
+void RegisterKitTypes() {
+    carphysics::RegisterCarPhysicsTypes();
+}
 
 }  // namespace kits

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -42,53 +44,220 @@ struct RayHitRecord {
     int triangle = -1;
 };
 
-RayHitRecord ReadRayResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-    RayHitRecord h;
-    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    h.slot = PhysicsWorld::Impl::SlotAt(r.m_collisionObject, index);
-    h.fraction = r.m_hitFraction;
-    h.normal = normalInWorldSpace
-                   ? r.m_hitNormalLocal
-                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    if (r.m_localShapeInfo) {
-        h.shapePart = r.m_localShapeInfo->m_shapePart;
-        h.triangle = r.m_localShapeInfo->m_triangleIndex;
+// ---- rays against the primitives, worked out exactly in the shape's own frame. Bullet's
+// iterative ray test loses its way on the large boxes levels are built of. A ray that starts
+// inside a shape does not hit it, as in the original engine.
+
+bool RayBox(const btVector3& half, const btVector3& a, const btVector3& d, float& t, btVector3& n) {
+    float enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (a[i] < -half[i] || a[i] > half[i]) return false;
+            continue;
+        }
+        float t1 = (-half[i] - a[i]) / d[i];
+        float t2 = (half[i] - a[i]) / d[i];
+        float s = -1.0f;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1.0f;
+        }
+        if (t1 > enter) {
+            enter = t1;
+            axis = i;
+            sign = s;
+        }
+        leave = std::min(leave, t2);
+        if (enter > leave) return false;
     }
-    return h;
+    if (axis < 0 || enter < 0 || enter > 1) return false;
+    t = enter;
+    n = btVector3(0, 0, 0);
+    n[axis] = sign;
+    return true;
 }
 
-struct ClosestRay : btCollisionWorld::RayResultCallback {
-    explicit ClosestRay(const PhysicsWorld::Filter& f) : filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return MayAccept(filter, proxy);
+bool RaySphere(float r, const btVector3& a, const btVector3& d, float& t, btVector3& n) {
+    const float dd = d.dot(d);
+    if (dd <= 0) return false;
+    const float b = a.dot(d);
+    const float c = a.dot(a) - r * r;
+    if (c < 0) return false;  // inside
+    const float disc = b * b - dd * c;
+    if (disc < 0) return false;
+    const float hit = (-b - std::sqrt(disc)) / dd;
+    if (hit < 0 || hit > 1) return false;
+    t = hit;
+    n = (a + d * hit).normalized();
+    return true;
+}
+
+// A capsule along `axis` with the straight part from -h to +h.
+bool RayCapsule(float r, float h, int axis, const btVector3& a, const btVector3& d, float& t,
+                btVector3& n) {
+    auto along = [axis](const btVector3& v) { return v[axis]; };
+    auto across = [axis](const btVector3& v) {
+        btVector3 w = v;
+        w[axis] = 0;
+        return w;
+    };
+    // Inside the core segment's reach: no hit.
+    const float inside = std::clamp(along(a), -h, h);
+    btVector3 core(0, 0, 0);
+    core[axis] = inside;
+    if ((a - core).length2() < r * r) return false;
+    bool found = false;
+    float best = 2.0f;
+    btVector3 bestN;
+    // The side.
+    const btVector3 aa = across(a), da = across(d);
+    const float A = da.dot(da), B = aa.dot(da), C = aa.dot(aa) - r * r;
+    if (A > 1e-12f) {
+        const float disc = B * B - A * C;
+        if (disc >= 0) {
+            const float hit = (-B - std::sqrt(disc)) / A;
+            if (hit >= 0 && hit <= 1) {
+                const float y = along(a + d * hit);
+                if (y >= -h && y <= h) {
+                    best = hit;
+                    bestN = across(a + d * hit).normalized();
+                    found = true;
+                }
+            }
+        }
     }
+    // The two caps.
+    for (float end : {-h, h}) {
+        btVector3 c(0, 0, 0);
+        c[axis] = end;
+        float hit;
+        btVector3 cn;
+        if (RaySphere(r, a - c, d, hit, cn) && hit < best) {
+            best = hit;
+            bestN = cn;
+            found = true;
+        }
+    }
+    if (!found) return false;
+    t = best;
+    n = bestN;
+    return true;
+}
+
+// Bullet's own test for the other shapes (meshes, hulls).
+struct SingleShapeRay : btCollisionWorld::RayResultCallback {
+    SingleShapeRay() { m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
                              bool normalInWorldSpace) override {
-        if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-        RayHitRecord h = ReadRayResult(r, normalInWorldSpace);
-        if (!Accepts(filter, h.slot)) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        best = h;
-        return r.m_hitFraction;
+        if (r.m_hitFraction < best.fraction) {
+            best.fraction = r.m_hitFraction;
+            best.normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_collisionObject->getWorldTransform().getBasis() *
+                                                   r.m_hitNormalLocal;
+            if (r.m_localShapeInfo) {
+                best.shapePart = r.m_localShapeInfo->m_shapePart;
+                best.triangle = r.m_localShapeInfo->m_triangleIndex;
+            }
+            found = true;
+            m_closestHitFraction = r.m_hitFraction;
+        }
+        return m_closestHitFraction;
     }
-    const PhysicsWorld::Filter& filter;
     RayHitRecord best;
+    bool found = false;
 };
 
-struct EveryRay : btCollisionWorld::RayResultCallback {
-    explicit EveryRay(const PhysicsWorld::Filter& f) : filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return MayAccept(filter, proxy);
+// Casts a world ray at one shape; on a hit fills fraction, world normal and triangle.
+bool RayShape(const btCollisionObject* object, const btCollisionShape* shape,
+              const btTransform& pose, const btVector3& from, const btVector3& to,
+              RayHitRecord& hit) {
+    const btTransform inv = pose.inverse();
+    const btVector3 a = inv * from;
+    const btVector3 d = inv.getBasis() * (to - from);
+    float t;
+    btVector3 n;
+    bool ok;
+    switch (shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            ok = RayBox(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), a, d, t,
+                        n);
+            break;
+        case SPHERE_SHAPE_PROXYTYPE:
+            ok = RaySphere(static_cast<const btSphereShape*>(shape)->getRadius(), a, d, t, n);
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            auto* c = static_cast<const btCapsuleShape*>(shape);
+            ok = RayCapsule(c->getRadius(), c->getHalfHeight(), c->getUpAxis(), a, d, t, n);
+            break;
+        }
+        case EMPTY_SHAPE_PROXYTYPE:
+            return false;
+        default: {
+            SingleShapeRay cb;
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to),
+                                            const_cast<btCollisionObject*>(object), shape, pose,
+                                            cb);
+            if (!cb.found) return false;
+            hit.fraction = cb.best.fraction;
+            hit.normal = cb.best.normal;
+            hit.shapePart = cb.best.shapePart;
+            hit.triangle = cb.best.triangle;
+            return true;
+        }
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
-                             bool normalInWorldSpace) override {
-        RayHitRecord h = ReadRayResult(r, normalInWorldSpace);
-        if (!Accepts(filter, h.slot)) return m_closestHitFraction;
-        m_collisionObject = r.m_collisionObject;
+    if (!ok) return false;
+    hit.fraction = t;
+    hit.normal = pose.getBasis() * n;
+    hit.shapePart = hit.triangle = -1;
+    return true;
+}
+
+// Walks the broadphase along the ray and tests every collider it passes.
+struct RayWalk : btBroadphaseRayCallback {
+    RayWalk(const btVector3& f, const btVector3& t, const PhysicsWorld::Filter& flt)
+        : from(f), to(t), filter(flt) {
+        btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!MayAccept(filter, proxy)) return true;
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        auto* record = static_cast<const ObjectRecord*>(object->getUserPointer());
+        const btTransform& pose = object->getWorldTransform();
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (record->kind == ObjectRecord::Kind::Body) {
+            const BodySlot* body = record->body;
+            if (shape->isCompound()) {
+                auto* compound = static_cast<const btCompoundShape*>(shape);
+                for (int i = 0;
+                     i < compound->getNumChildShapes() && i < static_cast<int>(body->parts.size());
+                     ++i)
+                    Test(object, compound->getChildShape(i), pose * compound->getChildTransform(i),
+                         body->parts[static_cast<size_t>(i)]);
+            } else if (!body->parts.empty()) {
+                Test(object, shape, pose, body->parts.front());
+            }
+        } else {
+            Test(object, shape, pose, record->collider);
+        }
+        return true;
+    }
+    void Test(const btCollisionObject* object, const btCollisionShape* shape,
+              const btTransform& pose, ColliderSlot* slot) {
+        if (!Accepts(filter, slot)) return;
+        RayHitRecord h;
+        if (!RayShape(object, shape, pose, from, to, h)) return;
+        h.slot = slot;
         hits.push_back(h);
-        return m_closestHitFraction;  // keep going to the end of the ray
     }
+    btVector3 from, to;
     const PhysicsWorld::Filter& filter;
     std::vector<RayHitRecord> hits;
 };
@@ -168,11 +337,15 @@ bool PhysicsWorld::RaycastClosest(const Vector3& from, const Vector3& direction,
     if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
     Sync();
     const float length = std::min(maxDistance, kLongestRay);
-    const btVector3 a = ToBt(from), b = ToBt(from + dir * length);
-    ClosestRay cb(filter);
-    impl_->world->rayTest(a, b, cb);
-    if (!cb.best.slot) return false;
-    hit = MakeHit(cb.best, from, dir, length);
+    RayWalk walk(ToBt(from), ToBt(from + dir * length), filter);
+    impl_->world->getBroadphase()->rayTest(walk.from, walk.to, walk);
+    const RayHitRecord* best = nullptr;
+    for (const RayHitRecord& h : walk.hits)
+        if (!best || h.fraction < best->fraction ||
+            (h.fraction == best->fraction && h.slot->order < best->slot->order))
+            best = &h;
+    if (!best) return false;
+    hit = MakeHit(*best, from, dir, length);
     return true;
 }
 
@@ -183,11 +356,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastEvery(const Vector3& from, const Ve
     if (dir == Vector3::zero() || !(maxDistance > 0)) return out;
     Sync();
     const float length = std::min(maxDistance, kLongestRay);
-    EveryRay cb(filter);
-    impl_->world->rayTest(ToBt(from), ToBt(from + dir * length), cb);
+    RayWalk walk(ToBt(from), ToBt(from + dir * length), filter);
+    impl_->world->getBroadphase()->rayTest(walk.from, walk.to, walk);
     // One hit per collider, its nearest.
     std::vector<RayHitRecord> nearest;
-    for (const RayHitRecord& h : cb.hits) {
+    for (const RayHitRecord& h : walk.hits) {
         auto it = std::find_if(nearest.begin(), nearest.end(),
                                [&](const RayHitRecord& n) { return n.slot == h.slot; });
         if (it == nearest.end())

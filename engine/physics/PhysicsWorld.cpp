@@ -438,6 +438,10 @@ void PhysicsWorld::Impl::Compact() {
 }
 
 void PhysicsWorld::Impl::Sync() {
+    if (aabbsStale) {
+        world->updateAabbs();
+        aabbsStale = false;
+    }
     if (!dirty && !self->structureDirty_ && seenAnyChange == Transform::anyChangeCount() &&
         seenHierarchy == Transform::hierarchyChangeCount())
         return;
@@ -838,12 +842,14 @@ void PhysicsWorld::FixedStep() {
     Impl& w = *impl_;
     const float dt = Time::fixedDeltaTime();
     if (dt <= 0) return;
+    w.aabbsStale = false;  // the step refreshes them
     w.Sync();
     w.ApplyDrag(dt);
     w.StepWheels(dt);
     for (auto& b : w.bodies)
         b->preStepVelocity = b->body->getLinearVelocity();
     w.world->stepSimulation(dt, 1, dt);
+    w.aabbsStale = true;
     w.WriteBack();
     w.CheckJoints();
 }
@@ -885,6 +891,8 @@ void PhysicsWorld::Impl::StepWheels(float dt) {
         if (!b->inWorld) continue;
         wheels[i].second->Simulate(dt, std::max(1, grounded[i]), total[i]);
     }
+    for (auto& [body, wheel] : wheels)
+        wheel->ApplyPending();
 }
 
 void PhysicsWorld::Impl::WriteBack() {

@@ -74,6 +74,9 @@ struct PhysicsWorld::Impl {
     uint64_t seenHierarchy = ~0ull;
     uint64_t seenAnyChange = ~0ull;
     bool dirty = true;  // something besides transforms changed since the last sync
+    // Bullet refreshes the boxes of moving bodies at the start of a step; queries between
+    // steps need them where the bodies went.
+    bool aabbsStale = false;
 
     // Pairs that touched after the last step, sorted by key.
     std::vector<PairState> previous;

@@ -162,8 +162,21 @@ bool WheelCollider::FindGround(Vector3& origin, Vector3& down, float& length,
     return world->RaycastClosest(origin, down, length, filter, hit);
 }
 
+void WheelCollider::ApplyPending() {
+    if (!hasPending_) return;
+    hasPending_ = false;
+    BodySlot* owner = PhysicsWorld::OwnerOf(this);
+    if (!owner || !owner->inWorld) return;
+    btRigidBody& body = *owner->body;
+    body.applyImpulse(ToBt(pendingImpulse_), ToBt(pendingPoint_) - body.getCenterOfMassPosition());
+    if (Rigidbody* ground = pendingGround_.get())
+        ground->AddForceAtPosition(-pendingImpulse_, pendingPoint_, ForceMode::Impulse);
+    pendingGround_ = nullptr;
+}
+
 void WheelCollider::Simulate(float dt, int groundedWheelsOfBody, int wheelsOfBody) {
     wheelsOfBody_ = wheelsOfBody;
+    hasPending_ = false;
     BodySlot* owner = PhysicsWorld::OwnerOf(this);
     if (!owner || !owner->inWorld || owner->kinematic()) {
         grounded_ = false;
@@ -188,13 +201,19 @@ void WheelCollider::Simulate(float dt, int groundedWheelsOfBody, int wheelsOfBod
     const bool touching = FindGround(origin, down, length, ground);
     const Vector3 up = -down;
 
-    // The wheel's own spin: drive, bearing losses and brake.
-    float w = angularVelocity_;
-    w += (motorTorque_ - wheelDampingRate_ * w) * dt / inertia;
-    const float brakeStep = brakeTorque_ * dt / inertia;
-    w = w > 0 ? std::max(0.0f, w - brakeStep) : std::min(0.0f, w + brakeStep);
+    // The wheel's own spin: drive and bearing losses; the brake acts with the ground below.
+    const float wFree =
+        angularVelocity_ + (motorTorque_ - wheelDampingRate_ * angularVelocity_) * dt / inertia;
+    const float brakeImpulse = brakeTorque_ * dt;
+    // The spin after a ground impulse j, the brake turning it toward rest without reversing it.
+    auto spinAfter = [&](float j) {
+        const float x = wFree - j * r / inertia;
+        const float b = brakeImpulse / inertia;
+        return x > 0 ? std::max(0.0f, x - b) : std::min(0.0f, x + b);
+    };
 
     if (!touching) {
+        const float w = spinAfter(0.0f);
         grounded_ = false;
         hit_ = WheelHit{};
         travel_ = travelMax;
@@ -232,7 +251,6 @@ void WheelCollider::Simulate(float dt, int groundedWheelsOfBody, int wheelsOfBod
     f = f.normalized();
     const Vector3 s = Vector3::Cross(n, f).normalized();
     const Vector3 applyAt = contact + up * (forceAppPointDistance_ * scale);
-    const btVector3 arm = ToBt(applyAt) - com;
     const float vf = Vector3::Dot(pointVelocity, f);
     const float vs = Vector3::Dot(pointVelocity, s);
     const float shares = static_cast<float>(std::max(1, groundedWheelsOfBody));
@@ -241,19 +259,39 @@ void WheelCollider::Simulate(float dt, int groundedWheelsOfBody, int wheelsOfBod
     const float massS =
         1.0f / std::max(1e-6f, body.computeImpulseDenominator(ToBt(applyAt), ToBt(s))) / shares;
     const float speedRef = std::max(std::abs(vf), kSlipSpeedFloor);
-    const float slipRatio = (w * r - vf) / speedRef;
+    const float slipRatio = (angularVelocity_ * r - vf) / speedRef;
     const float slipAngle = vs / speedRef;
 
     // Grip available along each direction this step.
     const float capF = load * dt * forwardFriction_.stiffness * forwardFriction_.extremumValue;
     const float capS = load * dt * sidewaysFriction_.stiffness * sidewaysFriction_.extremumValue;
 
-    // Forward: the impulse that makes the tyre roll on the ground, or what grip allows.
-    float jf = (w * r - vf) / (r * r / inertia + 1.0f / massF);
-    if (std::abs(jf) > capF) {
-        const float limit =
-            load * dt * forwardFriction_.stiffness * forwardFriction_.Evaluate(slipRatio);
-        jf = std::clamp(jf, -limit, limit);
+    // Forward. A brake strong enough holds the wheel still and the tyre stops the car on the
+    // spot; otherwise the tyre rolls on the ground with the brake slipping at its torque;
+    // when that asks more than the tyre grips, it slides.
+    float jf, w;
+    const float jLock = -vf * massF;
+    const float holdImpulse = wFree * inertia - jLock * r;
+    if (brakeImpulse > 0 && std::abs(holdImpulse) <= brakeImpulse && std::abs(jLock) <= capF) {
+        jf = jLock;
+        w = 0.0f;
+    } else {
+        const float turning =
+            std::abs(wFree) > 1e-4f ? (wFree > 0 ? 1.0f : -1.0f) : (vf >= 0 ? 1.0f : -1.0f);
+        jf = (wFree * r - turning * brakeImpulse * r / inertia - vf) /
+             (r * r / inertia + 1.0f / massF);
+        w = wFree - (jf * r + turning * brakeImpulse) / inertia;
+        if (std::abs(jf) > capF) {
+            // Up to the extremum the tyre still holds its best; past it the grip falls away.
+            const float held = jf > 0 ? capF : -capF;
+            const float slipAfter = (spinAfter(held) * r - (vf + held / massF)) / speedRef;
+            const float grip = std::abs(slipAfter) <= forwardFriction_.extremumSlip
+                                   ? forwardFriction_.extremumValue
+                                   : forwardFriction_.Evaluate(slipAfter);
+            const float limit = load * dt * forwardFriction_.stiffness * grip;
+            jf = std::clamp(jf, -limit, limit);
+            w = spinAfter(jf);
+        }
     }
     // Sideways: the impulse that stops the tyre sliding across, or what grip allows.
     float js = -vs * massS;
@@ -267,16 +305,19 @@ void WheelCollider::Simulate(float dt, int groundedWheelsOfBody, int wheelsOfBod
             const float k = 1.0f / std::sqrt(use);
             jf *= k;
             js *= k;
+            w = spinAfter(jf);
         }
     } else {
         jf = js = 0;
+        w = spinAfter(0.0f);
     }
-    w -= jf * r / inertia;
 
     const Vector3 impulse = up * (load * dt) + f * jf + s * js;
-    body.applyImpulse(ToBt(impulse), arm);
-    if (groundBody && !groundBody->isKinematic())
-        groundBody->AddForceAtPosition(-impulse, applyAt, ForceMode::Impulse);
+    // Every wheel of the body works out its push from the same state; they act together.
+    pendingImpulse_ = impulse;
+    pendingPoint_ = applyAt;
+    pendingGround_ = groundBody && !groundBody->isKinematic() ? groundBody : nullptr;
+    hasPending_ = true;
 
     grounded_ = true;
     travel_ = travel;

@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -103,6 +104,8 @@ class WheelCollider : public Collider {
     friend class PhysicsWorld;
     // One physics step: finds the ground and pushes the body.
     void Simulate(float dt, int groundedWheelsOfBody, int wheelsOfBody);
+    // Pushes the body (and the ground's body) with what Simulate worked out.
+    void ApplyPending();
     // Casts for the ground; true with the hit when it touches.
     bool FindGround(Vector3& origin, Vector3& down, float& length, struct RaycastHit& hit) const;
     void ResetState();
@@ -128,6 +131,10 @@ class WheelCollider : public Collider {
     bool grounded_ = false;
     WheelHit hit_;
     int wheelsOfBody_ = 1;
+    Vector3 pendingImpulse_;
+    Vector3 pendingPoint_;
+    Ref<Rigidbody> pendingGround_;
+    bool hasPending_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,13 @@
 #include "game/GameTypes.h"
 
+#include "game/core/CoreTypes.h"
+#include "game/economy/EconomyTypes.h"
+
 namespace game {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    RegisterCoreTypes();
+    RegisterEconomyTypes();
+}
 
 }  // namespace game

@@ -8,13 +8,13 @@ namespace engine {
 
 class TextAsset : public Object {
     ENGINE_OBJECT(TextAsset, Object)
-public:
+  public:
     TextAsset() = default;
     explicit TextAsset(std::string content) : content_(std::move(content)) {}
     const std::string& text() const { return content_; }
     const std::string& bytes() const { return content_; }
 
-private:
+  private:
     std::string content_;
 };
 

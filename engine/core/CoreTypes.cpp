@@ -1,5 +1,7 @@
 #include "engine/core/CoreTypes.h"
 
+#include "engine/assets/AssetsTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -20,6 +22,8 @@ void RegisterCoreTypes() {
 
 void RegisterEngineTypes() {
     RegisterCoreTypes();
+    RegisterAssetsTypes();
+    RegisterAudioTypes();
     RegisterPhysicsTypes();
 }
 

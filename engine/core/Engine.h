@@ -116,6 +116,10 @@ public:
     GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
                             const struct Vector3* position, const struct Quaternion* rotation);
     GameObject* NewConstructionObject(const GameObject* like, Scene* scene);
+    // For file loaders: a plain object under construction, at the scene's root or under a
+    // parent that is itself under construction.
+    GameObject* NewConstructionObject(std::string name, const TypeInfo* transformType, Scene* scene,
+                                      Transform* parent);
     GameObject* CloneTree(const GameObject* original, Scene* scene, class CloneContext& ctx);
     void FinishConstruction(GameObject* root);
 

@@ -17,6 +17,19 @@ GameObject* Engine::NewConstructionObject(const GameObject* like, Scene* scene) 
     return go;
 }
 
+GameObject* Engine::NewConstructionObject(std::string name, const TypeInfo* transformType,
+                                          Scene* scene, Transform* parent) {
+    GameObject* go = NewGameObject(std::move(name), scene, transformType);
+    go->constructing_ = true;
+    go->activeInHierarchy_ = false;
+    if (parent) {
+        // Only the root of a tree being built carries the flag, as in CloneTree.
+        go->transform()->SetParent(parent, false);
+        go->constructing_ = false;
+    }
+    return go;
+}
+
 // Builds the clone with every object inactive in the hierarchy, then copies the designer
 // fields with references into the tree remapped to the clone.
 GameObject* Engine::CloneTree(const GameObject* original, Scene* scene, CloneContext& ctx) {

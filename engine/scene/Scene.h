@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     enum class Kind { Normal, Kept, Templates };
 
     Scene(std::string name, int buildIndex, int handle, Kind kind = Kind::Normal)
@@ -21,7 +21,7 @@ public:
     int buildIndex() const { return buildIndex_; }
     // Unique per load; a scene loaded twice has two handles.
     int handle() const { return handle_; }
-    bool isLoaded() const { return loaded_; }
+    bool isLoaded() const { return loaded_ && handle_ != 0; }
     bool IsValid() const { return handle_ != 0; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const { return roots_; }
@@ -32,7 +32,7 @@ public:
     // The hidden scene holding packaged templates, whose objects never run.
     bool isTemplateScene() const { return kind_ == Kind::Templates; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SceneFile.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
@@ -25,6 +26,8 @@ TestEngine::TestEngine(TestEngineOptions options) {
     echo_ = engine::Debug::EchoToStderr();
     engine::Debug::SetEchoToStderr(options.echoLog);
     RegisterAllTypes();
+    // In tests an unknown field or a value that does not fit fails the load.
+    engine::SceneFile::set_strict(true);
     if (options.dataDir.empty()) {
         temp_ = std::make_unique<TempDir>();
         dataDir_ = temp_->path();

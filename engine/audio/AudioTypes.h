@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// Registers the sound classes with the type registry.
+void RegisterAudioTypes();
+}  // namespace engine

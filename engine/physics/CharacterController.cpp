@@ -137,15 +137,26 @@ int CharacterController::Move(const Vector3& motion) {
     const Vector3 vertical(0.0f, motion.y, 0.0f);
     const Vector3 horizontal(motion.x, 0.0f, motion.z);
     if (horizontal.sqrMagnitude() > 1e-12f) {
+        // Up by the step height, across, and back down, so low steps are climbed; the step
+        // counts only when it ends on ground it may stand on, so steep slopes are not.
+        int stepFlags = CollisionFlags_None;
         int ignored = 0;
-        // Up by the step height, across, and back down, so low steps are climbed.
         const Vector3 raised =
             stepOffset_ > 0 ? Slide(p, Vector3::up() * stepOffset_, ignored, false) : p;
         const float rise = raised.y - p.y;
-        Vector3 across = Slide(raised, horizontal, flags, true);
-        int downFlags = 0;
-        if (rise > 0) across = Slide(across, Vector3::down() * rise, downFlags, false);
-        flags |= downFlags & CollisionFlags_Below;
+        Vector3 across = Slide(raised, horizontal, stepFlags, true);
+        bool stepped = rise <= 0;
+        if (rise > 0) {
+            int downFlags = 0;
+            across = Slide(across, Vector3::down() * rise, downFlags, false);
+            stepped = (downFlags & CollisionFlags_Below) != 0 || across.y <= p.y + 1e-4f;
+            stepFlags |= downFlags & CollisionFlags_Below;
+        }
+        if (!stepped) {
+            stepFlags = CollisionFlags_None;
+            across = Slide(p, horizontal, stepFlags, true);
+        }
+        flags |= stepFlags;
         p = across;
     }
     if (vertical.sqrMagnitude() > 1e-12f) p = Slide(p, vertical, flags, false);

@@ -66,6 +66,8 @@ class Collider : public Behaviour {
     virtual bool CanMove() const { return true; }
     // Whether the collider takes part in contacts at all (wheels only cast rays).
     virtual bool HasShape() const { return true; }
+    // Whether what the shape was built from changed behind its back (a mesh edited in place).
+    virtual bool ShapeOutdated() const { return false; }
     // The designer fields that shape the collider changed.
     void ShapeChanged();
 

@@ -130,6 +130,17 @@ class CollisionSender {
     }
 };
 
+GameObject* Collision::gameObject() const {
+    if (Rigidbody* rb = rigidbody()) return rb->gameObject();
+    Collider* c = collider();
+    return c ? c->gameObject() : nullptr;
+}
+
+Transform* Collision::transform() const {
+    GameObject* go = gameObject();
+    return go ? go->transform() : nullptr;
+}
+
 std::vector<FoundPair> PhysicsWorld::Impl::CollectPairs() const {
     std::vector<FoundPair> found;
     const int manifolds = dispatcher->getNumManifolds();
@@ -157,7 +168,9 @@ std::vector<FoundPair> PhysicsWorld::Impl::CollectPairs() const {
             if (!lastAllowed) continue;
             const bool trigger = a->isTrigger() || b->isTrigger();
             const float d = pt.getDistance();
-            if (d > (trigger ? 0.0f : kContactOffset)) continue;
+            // A contact the solver pushed on counts even from just outside (a fast bounce).
+            if (trigger ? d > 0.0f : (d > kContactOffset && pt.getAppliedImpulse() <= 0.0f))
+                continue;
             const bool aIsLo = a->id < b->id;
             if (!current) {
                 found.emplace_back();

@@ -9,6 +9,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -23,6 +24,7 @@ void RegisterPhysicsTypes() {
     Register<BoxCollider>();
     Register<SphereCollider>();
     Register<CapsuleCollider>();
+    Register<MeshCollider>();
     Register<WheelCollider>();
     Register<CharacterController>();
     Register<Joint>();

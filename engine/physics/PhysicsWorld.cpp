@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,6 +35,24 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
     auto* b = static_cast<const ColliderSlot*>(s1->getUserPointer());
     if (!a || !b) return true;
     return gPhysicsWorld->PairAllowed(a, b);
+}
+
+// Pairs the rules no longer allow (layers changed, bodies came or went) drop their contacts at
+// once; pairs Bullet merely skips because both sides sleep keep theirs.
+void FilteredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                          const btDispatcherInfo& info) {
+    auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (gPhysicsWorld && !gPhysicsWorld->ObjectsMayTouch(a, b)) {
+        if (pair.m_algorithm) {
+            btManifoldArray manifolds;
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i)
+                manifolds[i]->clearManifold();
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 // Friction and bounce of each contact from the two colliders' materials.
@@ -107,6 +126,7 @@ btTransform BodySlot::TransformPose() const {
 PhysicsWorld::Impl::Impl(PhysicsWorld* owner) : self(owner) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<FilteringDispatcher>(config.get(), this);
+    dispatcher->setNearCallback(FilteredNearCallback);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
@@ -248,13 +268,23 @@ bool PhysicsWorld::Impl::PairAllowed(const ColliderSlot* a, const ColliderSlot* 
     return true;
 }
 
+namespace {
+// The one collider an object stands for, or null for a body of several parts.
+const ColliderSlot* SingleCollider(const ObjectRecord* r) {
+    if (r->kind != ObjectRecord::Kind::Body) return r->collider;
+    const BodySlot* b = r->body;
+    return !b->compound && b->parts.size() == 1 ? b->parts.front() : nullptr;
+}
+}  // namespace
+
 bool PhysicsWorld::Impl::ObjectsMayTouch(const btCollisionObject* a,
                                          const btCollisionObject* b) const {
     auto* ra = static_cast<const ObjectRecord*>(a->getUserPointer());
     auto* rb = static_cast<const ObjectRecord*>(b->getUserPointer());
     if (!ra || !rb) return true;  // a query's own shape
-    if (ra->kind != ObjectRecord::Kind::Body && rb->kind != ObjectRecord::Kind::Body)
-        return PairAllowed(ra->collider, rb->collider);
+    const ColliderSlot* sa = SingleCollider(ra);
+    const ColliderSlot* sb = SingleCollider(rb);
+    if (sa && sb) return PairAllowed(sa, sb);
     // A body's parts are judged one by one later; here only what rules the whole pair out.
     const BodySlot* oa = ra->kind == ObjectRecord::Kind::Body ? ra->body : ra->collider->owner;
     const BodySlot* ob = rb->kind == ObjectRecord::Kind::Body ? rb->body : rb->collider->owner;
@@ -311,6 +341,7 @@ void PhysicsWorld::Register(Collider* c) {
     c->world_ = this;
     c->slot_ = slot.get();
     impl_->colliders.push_back(std::move(slot));
+    if (dynamic_cast<MeshCollider*>(c)) impl_->watched.emplace_back(c);
     impl_->dirty = true;
     structureDirty_ = true;
 }
@@ -329,6 +360,10 @@ void PhysicsWorld::Unregister(Collider* c) {
         }
     c->slot_ = nullptr;
     c->world_ = nullptr;
+    auto& w = impl_->watched;
+    w.erase(std::remove_if(w.begin(), w.end(),
+                           [c](const Ref<Collider>& r) { return !r || r.get() == c; }),
+            w.end());
     impl_->dirty = true;
 }
 
@@ -443,8 +478,12 @@ void PhysicsWorld::Impl::Sync() {
         aabbsStale = false;
     }
     if (!dirty && !self->structureDirty_ && seenAnyChange == Transform::anyChangeCount() &&
-        seenHierarchy == Transform::hierarchyChangeCount())
-        return;
+        seenHierarchy == Transform::hierarchyChangeCount()) {
+        bool outdated = false;
+        for (const Ref<Collider>& c : watched)
+            if (Collider* w = c.get(); w && w->ShapeOutdated()) outdated = true;
+        if (!outdated) return;
+    }
     Compact();
     if (self->structureDirty_ || seenHierarchy != Transform::hierarchyChangeCount()) {
         self->structureDirty_ = false;
@@ -618,7 +657,8 @@ void PhysicsWorld::Impl::SyncColliders() {
         const uint32_t count = t->changeCount();
         const bool moved = !s.seen || count != s.seenChange;
         bool rebuilt = false;
-        if (s.shapeDirty || !s.built || (moved && AbsScale(t->lossyScale()) != s.builtScale)) {
+        if (s.shapeDirty || !s.built || c->ShapeOutdated() ||
+            (moved && AbsScale(t->lossyScale()) != s.builtScale)) {
             RebuildShape(s);
             rebuilt = true;
         }

@@ -165,8 +165,15 @@ Quaternion Rigidbody::rotation() const {
     return FromBt(slot_->TransformPose().getRotation());
 }
 
+btRigidBody* Rigidbody::Ready() const {
+    if (!slot_) return nullptr;
+    // A body added or changed this frame gets its mass and shape before it is pushed.
+    if (!slot_->inWorld || slot_->shapeDirty) world_->Sync();
+    return slot_ ? slot_->body.get() : nullptr;
+}
+
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (!slot_ || isKinematic_) return;
+    if (isKinematic_ || !Ready()) return;
     btRigidBody& b = *slot_->body;
     const btVector3 f = ToBt(force);
     switch (mode) {
@@ -191,7 +198,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (!slot_ || isKinematic_) return;
+    if (isKinematic_ || !Ready()) return;
     btRigidBody& b = *slot_->body;
     const btVector3 t = ToBt(torque);
     switch (mode) {
@@ -219,7 +226,7 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
                                    ForceMode mode) {
-    if (!slot_ || isKinematic_) return;
+    if (isKinematic_ || !Ready()) return;
     btRigidBody& b = *slot_->body;
     const btVector3 rel = ToBt(worldPoint) - b.getCenterOfMassPosition();
     const btVector3 f = ToBt(force);
@@ -241,7 +248,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
 }
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
-    if (!slot_) return pendingVelocity_;
+    if (!Ready()) return pendingVelocity_;
     const btRigidBody& b = *slot_->body;
     return FromBt(b.getVelocityInLocalPoint(ToBt(worldPoint) - b.getCenterOfMassPosition()));
 }

@@ -18,6 +18,11 @@ namespace engine {
 
 class PhysicsWorld;
 struct BodySlot;
+}  // namespace engine
+
+class btRigidBody;
+
+namespace engine {
 
 enum class ForceMode { Force = 0, Acceleration = 5, Impulse = 1, VelocityChange = 2 };
 
@@ -109,6 +114,8 @@ class Rigidbody : public Component {
     friend class PhysicsWorld;
     friend struct BodySlot;
     void Changed(bool massOrShape);
+    // The body as the world holds it, brought up to date first (null while it takes no part).
+    btRigidBody* Ready() const;
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;

@@ -57,6 +57,7 @@ struct ColliderSlot {
     Collider* collider = nullptr;
     int64_t id = 0;
     uint64_t order = 0;  // registration order, for stable results
+    size_t index = 0;    // place in the world's list
     std::unique_ptr<BuiltShape> built;
     Vector3 builtScale;
     bool shapeDirty = true;

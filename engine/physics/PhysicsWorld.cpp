@@ -340,6 +340,8 @@ void PhysicsWorld::Register(Collider* c) {
     slot->record.collider = slot.get();
     c->world_ = this;
     c->slot_ = slot.get();
+    slot->index = impl_->colliders.size();
+    if (dynamic_cast<WheelCollider*>(c)) impl_->wheels.push_back(slot.get());
     impl_->colliders.push_back(std::move(slot));
     if (dynamic_cast<MeshCollider*>(c)) impl_->watched.emplace_back(c);
     impl_->dirty = true;
@@ -352,12 +354,10 @@ void PhysicsWorld::Unregister(Collider* c) {
     impl_->DetachFromOwner(*s);
     impl_->RemoveStandalone(*s);
     impl_->Forget(s->id);
-    for (auto& p : impl_->colliders)
-        if (p.get() == s) {
-            p.reset();
-            ++impl_->holes;
-            break;
-        }
+    auto& wheels = impl_->wheels;
+    wheels.erase(std::remove(wheels.begin(), wheels.end(), s), wheels.end());
+    impl_->colliders[s->index].reset();
+    ++impl_->holes;
     c->slot_ = nullptr;
     c->world_ = nullptr;
     auto& w = impl_->watched;
@@ -469,6 +469,8 @@ void PhysicsWorld::JointChanged(Joint* j) {
 void PhysicsWorld::Impl::Compact() {
     if (holes == 0) return;
     colliders.erase(std::remove(colliders.begin(), colliders.end(), nullptr), colliders.end());
+    for (size_t i = 0; i < colliders.size(); ++i)
+        colliders[i]->index = i;
     holes = 0;
 }
 
@@ -912,26 +914,28 @@ void PhysicsWorld::Impl::ApplyDrag(float dt) {
 }
 
 void PhysicsWorld::Impl::StepWheels(float dt) {
-    // Wheels per body first: each wheel shares the body's side grip with the others.
-    std::vector<std::pair<BodySlot*, WheelCollider*>> wheels;
-    for (auto& sp : colliders) {
-        if (!sp || !sp->owner) continue;
-        if (auto* w = dynamic_cast<WheelCollider*>(sp->collider)) wheels.emplace_back(sp->owner, w);
-    }
     if (wheels.empty()) return;
-    std::vector<int> total(wheels.size()), grounded(wheels.size());
-    for (size_t i = 0; i < wheels.size(); ++i)
-        for (size_t k = 0; k < wheels.size(); ++k)
-            if (wheels[k].first == wheels[i].first) {
-                ++total[i];
-                if (wheels[k].second->isGrounded()) ++grounded[i];
-            }
-    for (size_t i = 0; i < wheels.size(); ++i) {
-        BodySlot* b = wheels[i].first;
-        if (!b->inWorld) continue;
-        wheels[i].second->Simulate(dt, std::max(1, grounded[i]), total[i]);
+    // Each wheel shares its body's grip with the body's other wheels on the ground.
+    std::vector<std::pair<BodySlot*, WheelCollider*>> active;
+    active.reserve(wheels.size());
+    for (ColliderSlot* s : wheels)
+        if (s->owner && s->owner->inWorld)
+            active.emplace_back(s->owner, static_cast<WheelCollider*>(s->collider));
+    std::stable_sort(active.begin(), active.end(),
+                     [](const auto& x, const auto& y) { return x.first->order < y.first->order; });
+    for (size_t i = 0; i < active.size();) {
+        size_t end = i;
+        int grounded = 0;
+        while (end < active.size() && active[end].first == active[i].first) {
+            if (active[end].second->isGrounded()) ++grounded;
+            ++end;
+        }
+        const int total = static_cast<int>(end - i);
+        for (size_t k = i; k < end; ++k)
+            active[k].second->Simulate(dt, std::max(1, grounded), total);
+        i = end;
     }
-    for (auto& [body, wheel] : wheels)
+    for (auto& [body, wheel] : active)
         wheel->ApplyPending();
 }
 

@@ -68,6 +68,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodySlot>> bodies;
     std::vector<std::unique_ptr<JointSlot>> joints;
     size_t holes = 0;
+    // The wheel colliders, in the order they came.
+    std::vector<ColliderSlot*> wheels;
     // Colliders whose source can change without telling (meshes edited in place).
     std::vector<Ref<Collider>> watched;
     uint64_t nextOrder = 1;

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/LayerMaskField.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -67,5 +69,41 @@ INSTANTIATE_TEST_SUITE_P(LayerMasks, UnreadableSettings,
                                                "TooFewLayers",
                                                R"({"scenes": [], "layers": ["Default"]})"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A designer field holding a mask, as the traffic cars' ground and barrier layers do.
+class Prober : public engine::MonoBehaviour {
+    ENGINE_OBJECT(Prober, engine::MonoBehaviour)
+  public:
+    engine::LayerMask groundLayer;
+    static void Reflect(engine::TypeBuilder<Prober>& t) {
+        t.Field("groundLayer", &Prober::groundLayer);
+    }
+};
+
+struct NoFile : engine::DeserializeContext {
+    std::vector<std::string> errors;
+    engine::Object* ResolveLocal(int64_t) override { return nullptr; }
+    engine::Object* LoadAsset(const std::string&, const engine::TypeInfo&) override {
+        return nullptr;
+    }
+    void FieldError(const std::string& m) override { errors.push_back(m); }
+};
+
+TEST(LayerMasks, MaskFieldsReadTheirNumberInEitherForm) {
+    testsupport::TestEngine env;
+    engine::Register<Prober>();
+    const engine::FieldInfo* f = engine::TypeOf<Prober>().FindField("groundLayer");
+    ASSERT_NE(f, nullptr);
+    Prober p;
+    NoFile ctx;
+    f->read(&p, nlohmann::json(1024), ctx);
+    EXPECT_EQ(p.groundLayer, 1024);
+    f->read(&p, nlohmann::json::parse(R"({"m_Bits": 4195328})"), ctx);
+    EXPECT_EQ(p.groundLayer.value, 1024 | 4194304);
+    EXPECT_TRUE(ctx.errors.empty());
+    f->read(&p, nlohmann::json("Ground"), ctx);
+    EXPECT_EQ(ctx.errors.size(), 1u);
+    EXPECT_EQ(p.groundLayer.value, 1024 | 4194304);  // a bad value leaves the field
+}
 
 }  // namespace

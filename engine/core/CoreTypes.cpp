@@ -1,5 +1,6 @@
 #include "engine/core/CoreTypes.h"
 
+#include "engine/anim/AnimatorTypes.h"
 #include "engine/assets/AssetsTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Behaviour.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -25,6 +28,9 @@ void RegisterEngineTypes() {
     RegisterAssetsTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
+    RegisterAnimatorTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
-// Where a car's controls come from. The default reads the engine's axes ("Vertical" for the
-// pedal, already signed by the gear pad: +1 forward, -1 reverse; "Horizontal" for steering) and
-// the button "Jump" for the brake; tests and the on-screen controls put their own source in.
-#include "engine/input/Input.h"
+// Where a car's controls come from. The default reads the input kit's main registry: the axis
+// "Vertical" for the pedal (already signed by the gear pad: +1 forward, -1 reverse),
+// "Horizontal" for steering and "Jump" (axis or button) for the brake. Tests and other
+// controls put their own source in.
+#include <algorithm>
+#include <cmath>
+
+#include "kits/inputkit/CrossPlatformInputManager.h"
 
 namespace kits::carphysics {
 
@@ -20,9 +24,12 @@ class CarInputSource {
 
 class AxisCarInput : public CarInputSource {
   public:
-    float Throttle() override { return engine::Input::GetAxis("Vertical"); }
-    float Steering() override { return engine::Input::GetAxis("Horizontal"); }
-    float Brake() override { return engine::Input::GetButton("Jump") ? 1.0f : 0.0f; }
+    float Throttle() override { return inputkit::CrossPlatformInputManager::GetAxis("Vertical"); }
+    float Steering() override { return inputkit::CrossPlatformInputManager::GetAxis("Horizontal"); }
+    float Brake() override {
+        const float axis = std::abs(inputkit::CrossPlatformInputManager::GetAxis("Jump"));
+        return inputkit::CrossPlatformInputManager::GetButton("Jump") ? 1.0f : std::min(axis, 1.0f);
+    }
 };
 
 }  // namespace kits::carphysics

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "kits/inputkit/CrossPlatformInputManager.h"
+#include "kits/inputkit/DPadAxis.h"
 #include "tests/kits/carphysics/CarFixture.h"
 
 namespace {
@@ -24,34 +26,43 @@ void Press(const char* button, bool held) {
     Input::BeginFrame(0);
 }
 
-TEST(CarController, DrivesOnTheScriptedAxesAndButtons) {
+TEST(CarController, DrivesOnThePedalsGearPadAndAxes) {
     CarScene s(false);
-    // Accelerates on "Vertical".
-    Input::InjectAxis("Vertical", 1);
+    // The on-screen throttle pedal and its gear pad.
+    auto* pedal = engine::GameObject::Create("Pedal")->AddComponent<kits::inputkit::DPadAxis>();
+    pedal->Press({0, 0});
     s.env.RunSeconds(2);
     EXPECT_GT(s.forwardSpeed(), 5.0f);
     EXPECT_GT(s.car->gasInput, 0.9f);
     // The speed reads in km/h.
     EXPECT_NEAR(s.car->speed, s.car->rigid()->velocity().magnitude() * 3.6f, 0.5f);
-    // Brakes on "Jump".
-    Input::InjectAxis("Vertical", 0);
+    // Brakes on the button "Jump" (the space key).
+    pedal->Lift();
     Press("Jump", true);
     EXPECT_TRUE(s.RunUntil([&] { return s.car->speed < 0.5f; }, 5) < 5);
     EXPECT_EQ(s.car->brakeInput, 1.0f);
     Press("Jump", false);
-    // The gear pad's reverse makes "Vertical" negative: the car backs up.
-    Input::InjectAxis("Vertical", -1);
+    // The gear pad turns the pedal round: the car backs up.
+    pedal->multiplier = -1;
+    pedal->Press({0, 0});
     s.env.RunSeconds(2);
     EXPECT_LT(s.forwardSpeed(), -1.5f);
     EXPECT_EQ(s.car->currentGear, -1);
-    // Forward again with "Horizontal" to the right: the heading grows.
-    Input::InjectAxis("Vertical", 1);
+    // The on-screen brake pedal is the input kit's axis "Jump".
+    pedal->Lift();
+    kits::inputkit::CrossPlatformInputManager::SetAxis("Jump", 1);
+    EXPECT_TRUE(s.RunUntil([&] { return s.car->speed < 0.5f; }, 5) < 5);
+    EXPECT_EQ(s.car->brakeInput, 1.0f);
+    kits::inputkit::CrossPlatformInputManager::SetAxis("Jump", 0);
+    // Forward again, steering right on "Horizontal": the heading grows.
+    pedal->multiplier = 1;
+    pedal->Press({0, 0});
     s.RunUntil([&] { return s.forwardSpeed() > 3; }, 5);
     const float before = Heading(s.transform());
     Input::InjectAxis("Horizontal", 1);
     s.env.RunSeconds(1);
     EXPECT_GT(Heading(s.transform()) - before, 10.0f);
-    EXPECT_EQ(s.car->currentGear >= 0, true);
+    EXPECT_GE(s.car->currentGear, 0);
 }
 
 TEST(CarController, PressingAgainstTheMotionBrakesBeforeReversing) {

@@ -1,7 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "game/levels/LevelsTypes.h"
+
 namespace game {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    RegisterLevelsTypes();
+}
 
 }  // namespace game

@@ -832,13 +832,13 @@ def island(s, isl, rng, keep_out):
 
 
 def bridge(s, name, a, b, spec, width):
-    """Deck, railings, piers and two pylons over the water between spec from/to (z)."""
+    """Deck, railings, piers and two portal pylons over the water between spec from/to (z)."""
     z0, z1 = spec["from"], spec["to"]
     x = a[0]
     zs, ze = max(z0, z1), min(z0, z1)
     length = zs - ze
     cz = (zs + ze) / 2
-    top = s.style["surfaceLift"]
+    top = s.style["surfaceLift"] - 0.3  # the road's asphalt lies on the deck
     out = [s.obj(name + "_Deck", (x, top - 0.6, cz), (width + 2, 1.2, length), mesh="Cube",
                  material="Concrete", collider=True, layer="Ground")]
     for side in (-1, 1):
@@ -933,13 +933,7 @@ def build_part(s, part, districts):
         if "bridge" in rd:
             statics += bridge(s, rd["name"], rd["from"], rd["to"], rd["bridge"], w)
             statics += road_objects(s, rd["name"], rd["from"], rd["to"], w, st["surfaceLift"], 0, 0,
-                                    False, (False, False))
-            # The approach over land keeps its own surface.
-            z_land = rd["bridge"]["from"]
-            statics.append(strip(s, rd["name"] + "_Approach", rd["from"], [rd["from"][0], z_land], w,
-                                 "Asphalt", st["surfaceLift"]))
-            statics.append(strip(s, rd["name"] + "_Landing", [rd["to"][0], rd["bridge"]["to"]], rd["to"],
-                                 w, "Asphalt", st["surfaceLift"], extend=w / 2))
+                                    True, (False, False))
         else:
             statics += road_objects(s, rd["name"], rd["from"], rd["to"], w, st["surfaceLift"],
                                     w / 2, w / 2, True, (False, False))

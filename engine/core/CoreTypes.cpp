@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
     RegisterCoreTypes();
     RegisterAssetsTypes();
     RegisterAudioTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace engine

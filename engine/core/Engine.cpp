@@ -65,10 +65,12 @@ EngineSystem* Engine::AddSystem(std::unique_ptr<EngineSystem> system, int order)
 
 template <class F>
 void Engine::ForEachSystem(F f) {
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        EngineSystem* s = systems_[i].system.get();
-        SafeCall(nullptr, "engine system", [&] { f(s); });
-    }
+    // A system added during the pass (lazily, by a component a callback made) joins from the
+    // next pass; walking the live list would shift the others and run one of them twice.
+    std::vector<EngineSystem*> systems;
+    systems.reserve(systems_.size());
+    for (auto& e : systems_) systems.push_back(e.system.get());
+    for (EngineSystem* s : systems) SafeCall(nullptr, "engine system", [&] { f(s); });
 }
 
 // ---------------------------------------------------------------- scenes

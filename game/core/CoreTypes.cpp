@@ -1,0 +1,43 @@
+#include "game/core/CoreTypes.h"
+
+#include "engine/core/Reflect.h"
+#include "game/core/AppVersionAction.h"
+#include "game/core/DelayDistroy.h"
+#include "game/core/DestroyMe.h"
+#include "game/core/Dontde.h"
+#include "game/core/GDEDataExtensions.h"
+#include "game/core/Main.h"
+#include "game/core/ModeScelectSceneNowPanel.h"
+#include "game/core/NotificationCenter.h"
+#include "game/core/ScreenSleepManager.h"
+#include "game/core/TimeFreezer.h"
+#include "game/core/TimeManager.h"
+
+namespace game {
+
+void RegisterCoreTypes() {
+    using P = ModeScelectSceneNowPanel;
+    engine::RegisterEnum<P::NowPanel>("ModeScelectSceneNowPanel+NowPanel",
+                                      {{"ModeScelect", P::ModeScelect},
+                                       {"CareerMode", P::CareerMode},
+                                       {"SmallCarMode", P::SmallCarMode},
+                                       {"TruckMode", P::TruckMode},
+                                       {"ForkLiftMode", P::ForkLiftMode},
+                                       {"Plane", P::Plane},
+                                       {"CraneMode", P::CraneMode},
+                                       {"Shop", P::Shop}});
+    engine::Register<P::ModePanelPair>();
+    engine::Register<P>();
+    engine::Register<Main>();
+    engine::Register<GDEDataExtensions>();
+    engine::Register<NotificationCenter>();
+    engine::Register<TimeManager>();
+    engine::Register<TimeFreezer>();
+    engine::Register<AppVersionAction>();
+    engine::Register<ScreenSleepManager>();
+    engine::Register<DelayDistroy>();
+    engine::Register<DestroyMe>();
+    engine::Register<Dontde>();
+}
+
+}  // namespace game

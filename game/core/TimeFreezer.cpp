@@ -1,0 +1,58 @@
+#include "game/core/TimeFreezer.h"
+
+#include <cctype>
+
+#include "engine/core/Reflect.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/TimeManager.h"
+
+namespace game {
+
+namespace {
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+void TimeFreezer::Reflect(engine::TypeBuilder<TimeFreezer>& t) {
+    t.Field("alwaysFreeze", &TimeFreezer::alwaysFreeze)
+        .Field("alwaysUnFreeze", &TimeFreezer::alwaysUnFreeze)
+        .Field("freezeTimeSceneKeywords", &TimeFreezer::freezeTimeSceneKeywords)
+        .Method("FreezeTime", static_cast<void (TimeFreezer::*)()>(&TimeFreezer::FreezeTime))
+        .Method("UnFreezeTime", static_cast<void (TimeFreezer::*)()>(&TimeFreezer::UnFreezeTime));
+}
+
+void TimeFreezer::CheckFreezeTime() {
+    if (alwaysFreeze || CheckSceneKeywords()) FreezeTime();
+}
+
+void TimeFreezer::CheckUnFreezeTime() {
+    if (alwaysUnFreeze || CheckSceneKeywords()) UnFreezeTime();
+}
+
+bool TimeFreezer::CheckSceneKeywords() const {
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (!scene || !scene->IsValid()) return false;
+    const std::string name = Upper(scene->name());
+    for (const std::string& k : freezeTimeSceneKeywords)
+        if (!k.empty() && name.find(Upper(k)) != std::string::npos) return true;
+    return false;
+}
+
+void TimeFreezer::FreezeTime() {
+    FreezeTime(gameObject());
+}
+void TimeFreezer::UnFreezeTime() {
+    UnFreezeTime(gameObject());
+}
+void TimeFreezer::FreezeTime(engine::GameObject* item) {
+    TimeManager::FreezeTime(item);
+}
+void TimeFreezer::UnFreezeTime(engine::GameObject* item) {
+    TimeManager::UnFreezeTime(item);
+}
+
+}  // namespace game

@@ -175,8 +175,8 @@ def mesh_barrel():
         phi = math.pi * j / segments  # from +x over the top to -x
         x, y = 0.5 * math.cos(phi), 0.5 * math.sin(phi)
         n = [math.cos(phi), math.sin(phi), 0]
-        m.vertex([x, y - 0.5 + 0.5, -0.5], n, [j / segments, 0])
-        m.vertex([x, y - 0.5 + 0.5, 0.5], n, [j / segments, 1])
+        m.vertex([x, y, -0.5], n, [j / segments, 0])
+        m.vertex([x, y, 0.5], n, [j / segments, 1])
     for j in range(segments):
         a, b = 2 * j, 2 * j + 2
         # seen from outside going over the top: +x side first
@@ -765,7 +765,7 @@ def hangar(s, hg):
     x, z = hg["at"]
     w, h, d = hg["size"]
     wall = h * 0.55
-    return s.obj(hg["name"], (x, st_lift(s), z), children=[
+    return s.obj(hg["name"], (x, s.style["surfaceLift"], z), children=[
         s.obj("Walls", (0, wall / 2, 0), (w, wall, d), mesh="Cube", material="Hangar",
               collider=True, layer="Building"),
         s.obj("Roof", (0, wall, 0), (w, (h - wall) * 2, d), mesh="Barrel", material="Metal",
@@ -773,10 +773,6 @@ def hangar(s, hg):
         s.obj("Door", (0, wall * 0.45, d / 2 + 0.06), (w * 0.8, wall * 0.9, 0.12), mesh="Cube",
               material="DarkMetal", layer="Building"),
     ])
-
-
-def st_lift(s):
-    return s.style["surfaceLift"]
 
 
 def control_tower(s, tw):

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/levels/BatchScene.h"
+#include "game/levels/CityRenderSettings.h"
 #include "game/levels/CityScene.h"
 #include "game/levels/LoadLightMap.h"
 #include "game/levels/MultiScene.h"
@@ -15,6 +16,7 @@ void RegisterLevelsTypes() {
     engine::Register<MultiScene>();
     engine::Register<BatchScene>();
     engine::Register<LoadLightMap>();
+    engine::Register<CityRenderSettings>();
 }
 
 }  // namespace game

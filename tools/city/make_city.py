@@ -551,10 +551,10 @@ def parking_lot(s, name, rect, base, with_pavement=False):
     return out
 
 
-def block(s, part_name, cell, rect, spec, districts, rng):
+def block(s, part_name, cell, rect, plan, districts, rng):
     st = s.style
     name = "%s_Block%d_%d" % (part_name, cell[0], cell[1])
-    kind = spec.get("kind", "buildings")
+    kind = plan.get("kind", "buildings")
     h = st["pavementHeight"]
     out = pavement(s, name, rect)
     inner = inset(rect, st["pavementWidth"])
@@ -618,7 +618,7 @@ def block(s, part_name, cell, rect, spec, districts, rng):
                                      layer="Building"))
         return out
     # Buildings.
-    district = districts[spec.get("district", "midtown")]
+    district = districts[plan.get("district", "midtown")]
     if district.get("courtyard"):
         out.append(s.box(name + "_Court", inner, h, h + 0.03, "Grass"))
     cols, rows = district["lots"]
@@ -656,28 +656,28 @@ def grid_blocks(s, part, districts, rng):
     for i in range(len(xs) - 1):
         for j in range(len(zs) - 1):
             rect = [xs[i] + half, zs[j] + half, xs[i + 1] - half, zs[j + 1] - half]
-            spec = dict(default)
-            spec.update(overrides.get((i, j), {}))
-            out += block(s, part["name"], (i, j), rect, spec, districts, rng)
+            plan = dict(default)
+            plan.update(overrides.get((i, j), {}))
+            out += block(s, part["name"], (i, j), rect, plan, districts, rng)
     return out
 
 
 def avenue_trees(s, part, rng):
-    spec = part.get("avenueTrees")
-    if not spec:
+    plan = part.get("avenueTrees")
+    if not plan:
         return []
     grid = part["grid"]
     xs, zs = grid["x"], grid["z"]
     half = s.style["roadWidth"] / 2
     h = s.style["pavementHeight"]
     out = []
-    for line in spec["lines"]:
+    for line in plan["lines"]:
         axis, value = line.split(":")
         value = float(value)
         along = zs if axis == "x" else xs
         for k in range(len(along) - 1):
             a, b = along[k] + half + 8, along[k + 1] - half - 8
-            n = max(1, int((b - a) // spec["spacing"]))
+            n = max(1, int((b - a) // plan["spacing"]))
             for t in range(n + 1):
                 p = a + (b - a) * t / n
                 for side in (-1, 1):
@@ -744,13 +744,13 @@ def taxiway(s, tw):
 
 
 def runway_lights(s, part):
-    spec = part.get("lights")
+    plan = part.get("lights")
     out = []
-    if not spec:
+    if not plan:
         return out
     for rw in part.get("runways", []):
         length, yaw, (ux, uz), (rx, rz) = segment_frame(rw["from"], rw["to"])
-        n = int(length // spec["spacing"])
+        n = int(length // plan["spacing"])
         for k in range(n + 1):
             t = k * length / n
             for side in (-1, 1):
@@ -827,9 +827,9 @@ def island(s, isl, rng, keep_out):
     return out
 
 
-def bridge(s, name, a, b, spec, width):
-    """Deck, railings, piers and two portal pylons over the water between spec from/to (z)."""
-    z0, z1 = spec["from"], spec["to"]
+def bridge(s, name, a, b, plan, width):
+    """Deck, railings, piers and two portal pylons over the water between plan from/to (z)."""
+    z0, z1 = plan["from"], plan["to"]
     x = a[0]
     zs, ze = max(z0, z1), min(z0, z1)
     length = zs - ze
@@ -1022,12 +1022,12 @@ def scene_text(scene):
     return "\n".join(lines) + "\n"
 
 
-def material_text(name, spec):
-    if isinstance(spec, list):
-        spec = {"color": spec}
-    m = {"shader": spec.get("shader", "Standard"), "colors": {"_Color": spec["color"] + [1]}}
-    if "horizon" in spec:
-        m["colors"]["_horizonColor"] = spec["horizon"] + [1]
+def material_text(name, plan):
+    if isinstance(plan, list):
+        plan = {"color": plan}
+    m = {"shader": plan.get("shader", "Standard"), "colors": {"_Color": plan["color"] + [1]}}
+    if "horizon" in plan:
+        m["colors"]["_horizonColor"] = plan["horizon"] + [1]
     return json.dumps(m, indent=2) + "\n"
 
 

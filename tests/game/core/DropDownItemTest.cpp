@@ -321,6 +321,17 @@ TEST_F(DropDownItemTest, EqualArrowRotationsTurnNothingAndTheListStillUnfolds) {
     EXPECT_TRUE(AngleNear(e.z, 90));
 }
 
+TEST_F(DropDownItemTest, ArrowTurnsAreMeasuredTheShortWayWhateverAnglesTheDesignerWrote) {
+    // -90 reads back as 270: measured straight, the fold would take three times as long.
+    drop->foldArrowRotation = Vector3(0, 0, 0);
+    drop->unfoldArrowRotation = Vector3(0, 0, -90);
+    drop->Init(Strings{"A", "B"}, "A");
+    drop->ToggleFold(false);
+    EXPECT_EQ(FramesUntil([&] { return AngleNear(Z(arrow()), 270); }), 30);
+    drop->ToggleFold(true);
+    EXPECT_EQ(FramesUntil([&] { return AngleNear(Z(arrow()), 0); }), 30);
+}
+
 TEST_F(DropDownItemTest, UnfoldingLiftsTheMaskAndTheMenuToTheTopAndFoldingPutsThemBack) {
     drop->Init(Strings{"A", "B", "C"}, "A");
     engine::Transform* menu = drop->menuRoot();

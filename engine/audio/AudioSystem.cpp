@@ -22,8 +22,6 @@ struct AudioSystem::Ear {
 };
 
 AudioSystem::AudioSystem() {
-    AudioListener::set_volume(1.0f);
-    AudioListener::set_pause(false);
     backend_ = std::make_unique<NullAudioBackend>();
     backend_->Open();
     Engine* e = Engine::Current();
@@ -32,6 +30,9 @@ AudioSystem::AudioSystem() {
 
 AudioSystem::~AudioSystem() {
     if (backend_) backend_->Close();
+    // The listener's volume and pause are global: the next engine starts from the defaults.
+    AudioListener::set_volume(1.0f);
+    AudioListener::set_pause(false);
 }
 
 AudioSystem* AudioSystem::Get() {

@@ -1,5 +1,6 @@
 #include "engine/core/CoreTypes.h"
 
+#include "engine/anim/AnimatorTypes.h"
 #include "engine/assets/AssetsTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Behaviour.h"
@@ -7,6 +8,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ void RegisterEngineTypes() {
     RegisterCoreTypes();
     RegisterAssetsTypes();
     RegisterAudioTypes();
+    RegisterRenderTypes();
+    RegisterAnimatorTypes();
     RegisterUiTypes();
 }
 

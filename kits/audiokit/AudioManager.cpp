@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -82,7 +82,7 @@ AudioManager::Group* AudioManager::FindOrMakeGroup(std::string_view name) {
     root->transform()->SetParent(transform(), false);
     g.root = root;
     for (const auto& var : s->variations) {
-        engine::AudioClip* clip = engine::AudioClipLoader::Load(var.clip);
+        engine::AudioClip* clip = engine::Resources::Load<engine::AudioClip>(var.clip);
         if (!clip) {
             engine::Debug::LogError(
                 "Audio: missing clip '" + var.clip + "' of sound '" + s->name + "'", this);

@@ -1,6 +1,7 @@
 #include "kits/audiokit/PlaylistController.h"
 
-#include "engine/audio/AudioClipLoader.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
@@ -51,7 +52,7 @@ void PlaylistController::PlaySong(size_t index) {
     }
     song_ = index % list->songs.size();
     const SongSetup& song = list->songs[song_];
-    engine::AudioClip* clip = engine::AudioClipLoader::Load(song.clip);
+    engine::AudioClip* clip = engine::Resources::Load<engine::AudioClip>(song.clip);
     if (!clip) engine::Debug::LogError("Audio: missing song '" + song.clip + "'", this);
     s->set_clip(clip);
     s->set_loop(list->songs.size() == 1);

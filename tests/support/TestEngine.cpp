@@ -5,6 +5,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsSystem.h"
@@ -41,6 +42,7 @@ TestEngine::TestEngine(TestEngineOptions options) {
     eo.clock = std::move(clock);
     eo.headless = true;
     engine_ = std::make_unique<engine::Engine>(std::move(eo));
+    engine_->GetOrAddSystem<engine::InputSystem>(engine::kOrderInput);
     if (options.preferences) {
         prefs_ = engine::PlayerPrefs::Open(dataDir_);
         if (!prefs_) ADD_FAILURE() << "preferences: " << engine::PlayerPrefs::LastError();

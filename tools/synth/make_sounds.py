@@ -87,6 +87,17 @@ def fade_edges(out, seconds=0.004):
     return out
 
 
+def loopify(samples, seconds):
+    """Folds the last `seconds` back over the start with a crossfade, so the loop joins smoothly."""
+    n = int(seconds * RATE)
+    body = samples[:-n]
+    tail = samples[-n:]
+    for i in range(n):
+        g = i / n
+        body[i] = body[i] * g + tail[i] * (1 - g)
+    return body
+
+
 def write(name, samples, peak=0.8, loop=False):
     samples = normalise(samples, peak)
     if not loop:
@@ -115,14 +126,14 @@ def sfx(rng):
     noise(o, 0, 0.02, 0.3, rng, cutoff=0.6)
     made["Menu_Click01"] = write("Menu_Click01", o, 0.6)
 
-    o = buf(3.0)  # ocean: slow swells of filtered noise, seamless
+    o = buf(3.25)  # ocean: slow swells of filtered noise
     y = 0.0
     for i in range(len(o)):
         t = i / RATE
         swell = 0.55 + 0.45 * math.sin(TAU * t / 3.0) ** 2
         y += 0.04 * (rng.uniform(-1, 1) - y)
         o[i] = y * swell
-    made["Water_OceanLoop"] = write("Water_OceanLoop", o, 0.5, loop=True)
+    made["Water_OceanLoop"] = write("Water_OceanLoop", loopify(o, 0.25), 0.5, loop=True)
 
     o = buf(1.2)  # two-tone horn
     tone(o, 0.0, 0.55, 466, 0.5, WARM, attack=0.02, release=0.05)
@@ -233,9 +244,9 @@ def sfx(rng):
 
     # Loops: a whole number of cycles of every partial so that they join without a click.
     def engine_loop(name, base, seconds, rough):
-        o = buf(seconds)
+        o = buf(seconds + 0.1)
         n = len(o)
-        cycles = round(base * seconds)
+        cycles = 2 * round(base * seconds / 2)  # even, for the half-rate wobble
         f = cycles / seconds
         firing = (1.0, 0.6, 0.45, 0.3, 0.2, 0.12, 0.08)
         y = 0.0
@@ -247,20 +258,20 @@ def sfx(rng):
             v *= 0.8 + 0.2 * math.sin(ph * 0.5)
             y += 0.3 * (noise_seq[i] - y)
             o[i] = v + rough * y
-        return write(name, o, 0.6, loop=True)
+        return write(name, loopify(o, 0.1), 0.6, loop=True)
 
     made["EngineLoop_Car"] = engine_loop("EngineLoop_Car", 45, 1.0, 0.15)
     made["EngineLoop_Truck"] = engine_loop("EngineLoop_Truck", 30, 1.0, 0.25)
     made["EngineLoop_Plane"] = engine_loop("EngineLoop_Plane", 70, 1.0, 0.5)
 
-    o = buf(4.0)  # wind: two slow gusts of soft noise, seamless
+    o = buf(4.25)  # wind: two slow gusts of soft noise
     y = 0.0
     for i in range(len(o)):
         t = i / RATE
         gust = 0.4 + 0.6 * math.sin(TAU * t / 4.0) ** 2 * (0.7 + 0.3 * math.sin(TAU * t / 2.0) ** 2)
         y += 0.03 * (rng.uniform(-1, 1) - y)
         o[i] = y * gust
-    made["WindLoop"] = write("WindLoop", o, 0.45, loop=True)
+    made["WindLoop"] = write("WindLoop", loopify(o, 0.25), 0.45, loop=True)
 
     o = buf(0.8)  # indicator: tick-tock
     noise(o, 0.0, 0.02, 0.6, rng, cutoff=0.6)
@@ -269,14 +280,14 @@ def sfx(rng):
     tone(o, 0.4, 0.03, 1700, 0.3, SOFT)
     made["FlashLoop"] = write("FlashLoop", o, 0.5, loop=True)
 
-    o = buf(3.0)  # rain: bright noise with droplets
+    o = buf(3.2)  # rain: bright noise with droplets
     y = 0.0
     for i in range(len(o)):
         y += 0.5 * (rng.uniform(-1, 1) - y)
         o[i] = 0.3 * y
     for _ in range(60):
-        tone(o, rng.uniform(0, 2.9), 0.03, rng.uniform(2000, 4000), 0.2, SOFT, wrap=True)
-    made["RainLoop"] = write("RainLoop", o, 0.4, loop=True)
+        tone(o, rng.uniform(0, 3.1), 0.03, rng.uniform(2000, 4000), 0.2, SOFT)
+    made["RainLoop"] = write("RainLoop", loopify(o, 0.2), 0.4, loop=True)
     return made
 
 

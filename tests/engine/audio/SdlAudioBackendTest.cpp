@@ -6,8 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -43,6 +46,26 @@ TEST(SdlAudioBackend, TheSoundSystemFallsBackToSilenceWithoutADevice) {
     EXPECT_FALSE(sys->UseBackend(std::make_unique<engine::SdlAudioBackend>()));
     EXPECT_NE(sys->nullBackend(), nullptr);
     EXPECT_TRUE(env.log().Contains("Audio: no sound device"));
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudioBackend, ASourcePlaysThroughTheDeviceToItsEnd) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testsupport::TestEngine env;
+    auto* sys = engine::AudioSystem::Get();
+    ASSERT_TRUE(sys->UseBackend(std::make_unique<engine::SdlAudioBackend>()));
+    auto* go = engine::GameObject::Create("Beeper");
+    auto* s = go->AddComponent<engine::AudioSource>();
+    s->set_playOnAwake(false);
+    s->set_clip(engine::AudioClip::Create("Beep", 2400, 1, 48000, std::vector<float>(2400, 0.25f)));
+    s->Play();
+    ASSERT_TRUE(s->isPlaying());
+    // The device's thread plays it while the game's frames go on; wait (bounded) for the end.
+    for (int i = 0; i < 500 && s->isPlaying(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        env.Frames(1);
+    }
+    EXPECT_FALSE(s->isPlaying());
     unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/WavReader.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -191,6 +194,18 @@ TEST(WavReader, RefusesWhatItCannotReadWithAReason) {
         EXPECT_FALSE(engine::ReadWav(c.bytes, wav, error));
         EXPECT_EQ(error, c.reason);
     }
+}
+
+TEST(WavReader, PackagedSoundsLoadAsClipsByPath) {
+    testsupport::TestEngine env;
+    auto* clip = engine::Resources::Load<engine::AudioClip>("Sounds/Menu_Click01");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "Menu_Click01");
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_GT(clip->length(), 0.0f);
+    EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("Sounds/Menu_Click01"), clip);
+    EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("Sounds/NoSuchSound"), nullptr);
 }
 
 }  // namespace

@@ -367,6 +367,13 @@ void DropDownItem::Start() {
         true, this);
 }
 
+void DropDownItem::OnDestroy() {
+    if (foldFlag) return;
+    for (engine::Transform* lifted :
+         {static_cast<engine::Transform*>(menuBgMask.get()), _menuRoot.get()})
+        if (lifted && !lifted->IsChildOf(transform())) Destroy(lifted->gameObject());
+}
+
 // ---------------------------------------------------------------- class-wide
 
 void DropDownItem::Init(const std::vector<std::string>& targetList, const std::string& selectItem,

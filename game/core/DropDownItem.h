@@ -119,6 +119,9 @@ class DropDownItem : public engine::MonoBehaviour {
 
   protected:
     void Start() override;
+    // While open, the mask and the menu live under the root canvas: they go with the list,
+    // or the mask would stay over the whole screen.
+    void OnDestroy() override;
 
   private:
     void SetSortOrder(bool topFlag);

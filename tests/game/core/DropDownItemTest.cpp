@@ -375,6 +375,19 @@ TEST_F(DropDownItemTest, WithoutAMenuRootTheDropDownIsLiftedAndStaysOnTopWithAnE
     EXPECT_EQ(drop->Value(), "B");
 }
 
+TEST_F(DropDownItemTest, DestroyedWhileOpenItTakesItsLiftedMenuAndMaskAlong) {
+    drop->Init(Strings{"A", "B"}, "A");
+    drop->ToggleFold(false);
+    engine::Ref<engine::Transform> menu = drop->menuRoot();
+    engine::Ref<engine::RectTransform> mask = drop->menuBgMask;
+    engine::Object::Destroy(drop->transform()->parent()->gameObject());
+    env.Frames(2);
+    EXPECT_FALSE(menu);
+    EXPECT_FALSE(mask);
+    EXPECT_EQ(canvas->childCount(), 0);
+    EXPECT_EQ(env.log().Errors(), 0) << env.log().Dump();
+}
+
 // ---------------------------------------------------------------- a player
 
 TEST_F(DropDownItemTest, APlayerOpensTheListChoosesAnElementAndClosesItOnTheMask) {

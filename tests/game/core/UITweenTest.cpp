@@ -542,6 +542,9 @@ TEST_F(UITweenTest, CreationTakesTheStoredStateAndAutoPlayRunsBeforeTheFirstFram
              "hideEase": "InQuad", "showLoopType": "Yoyo", "showTargetSize": [400, 300],
              "isHide": true, "rootTarget": {"ref": 5}, "autoPlay": true}}]},
          {"id": 5, "name": "ShopContent", "transform": {"type": "RectTransform"}},
+         {"id": 8, "name": "Popup", "transform": {"type": "RectTransform"},
+          "components": [{"id": 9, "type": "UITween", "fields": {
+             "tweenName": "Popup", "isHide": true, "rootTarget": {"ref": 8}}}]},
          {"id": 6, "name": "Badge", "transform": {"type": "RectTransform"},
           "components": [{"id": 7, "type": "UITween", "fields": {
              "tweenType": "uiScale", "tweenName": "Badge", "showTargetScale": [1, 1, 1],
@@ -557,6 +560,9 @@ TEST_F(UITweenTest, CreationTakesTheStoredStateAndAutoPlayRunsBeforeTheFirstFram
     EXPECT_EQ(tween->rectTransform.get(), shop->transform());
     // The stored hidden state switched the content off on creation.
     EXPECT_FALSE(GameObject::Find("Canvas/ShopContent"));
+    // One that is its own root switched itself off as it woke, so it never joined the list.
+    EXPECT_FALSE(GameObject::Find("Canvas/Popup"));
+    EXPECT_EQ(Registry(), (Strings{"Shop", "Badge"}));
 
     env.Frames(1);
     EXPECT_TRUE(tween->isShow);

@@ -76,7 +76,7 @@ public:
     void set_parent(Transform* p) { SetParent(p, true); }
     // Keeps the world pose (scale included) when worldPositionStays. A parent that is this
     // transform or one of its descendants is refused with a logged error.
-    void SetParent(Transform* p, bool worldPositionStays = true);
+    virtual void SetParent(Transform* p, bool worldPositionStays = true);
     Transform* root() const;
     int childCount() const { return static_cast<int>(children_.size()); }
     // Null with a logged error when out of range.

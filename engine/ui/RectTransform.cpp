@@ -63,6 +63,22 @@ void RectTransform::OnTransformChanged() {
     placedLocal_ = localPosition_;
 }
 
+void RectTransform::SetParent(Transform* p, bool worldPositionStays) {
+    if (!worldPositionStays) {
+        Transform::SetParent(p, false);
+        return;
+    }
+    const Rect before = rect();
+    Transform* old = parent_;
+    Transform::SetParent(p, true);
+    if (parent_ == old) return;  // refused, or no change
+    // The world scale stays, so the local size must stay as well.
+    const Rect after = rect();
+    sizeDelta_.x += before.width - after.width;
+    sizeDelta_.y += before.height - after.height;
+    PlaceTree();
+}
+
 void RectTransform::OnTransformParentChanged() {
     PlaceTree();
 }

@@ -62,6 +62,10 @@ class RectTransform : public Transform {
     // when the parent is not an interface element.
     Rect parentRect() const;
 
+    // Keeping the world pose keeps the element's size on screen too, whatever its anchors
+    // stretch over under the new parent.
+    void SetParent(Transform* p, bool worldPositionStays = true) override;
+
     static void Reflect(TypeBuilder<RectTransform>& t);
 
   protected:

@@ -187,3 +187,30 @@ TEST_F(RectTransformTest, AClonedElementKeepsItsRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RectTransformTest, ReparentingThatKeepsTheWorldPoseKeepsAStretchedElementsSize) {
+    // A menu stretched over its 400 x 300 parent is lifted to a 1000 x 800 root and back.
+    auto* root = uitest::MakeRect("Root", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1000, 800});
+    root->set_position(Vector3(640, 360, 0));
+    auto* menu = uitest::MakeRect("Menu", parent, {0, 0}, {1, 1}, {}, {-20, -20});
+    Vector3 before[4], after[4];
+    menu->GetWorldCorners(before);
+
+    menu->SetParent(root, true);
+    menu->GetWorldCorners(after);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(after[i].x, before[i].x, 1e-3f) << i;
+        EXPECT_NEAR(after[i].y, before[i].y, 1e-3f) << i;
+    }
+
+    menu->SetParent(parent, true);
+    ExpectRect(menu->rect(), -190, -140, 380, 280);
+
+    // Without keeping the world pose the anchors stretch over the new parent.
+    menu->SetParent(root, false);
+    ExpectRect(menu->rect(), -490, -390, 980, 780);
+}
+
+}  // namespace

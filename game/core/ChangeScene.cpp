@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "kits/tween/Tweens.h"
 
@@ -41,6 +42,13 @@ void ChangeScene::StartChange(const std::string& scenename, float caddtime) {
     changer->Draw();
 }
 
+bool ChangeScene::CanLoadScene(const std::string& sceneName) {
+    if (sceneName.empty()) return false;
+    if (engine::ProjectSettings::Current().BuildIndexOf(sceneName) < 0) return false;
+    return !engine::Resources::ResolveAssetFile("Scenes/" + sceneName + ".json", "ChangeScene")
+                .empty();
+}
+
 void ChangeScene::Start() {
     lastTime = engine::Time::realtimeSinceStartupAsDouble();
 }
@@ -56,9 +64,10 @@ void ChangeScene::Update() {
             nowalpha = 1.0f;
             if (engine::Scene* s = engine::SceneManager::GetActiveScene())
                 lastSceneName = s->name();
-            kits::tween::KillAll();
             // A scene the build does not hold is logged by the scene manager and changes
-            // nothing: the changer then simply uncovers the screen it came from.
+            // nothing: the changer then uncovers the screen it came from, whose tweens must
+            // not be cut off half-way.
+            if (CanLoadScene(loadName)) kits::tween::KillAll();
             engine::SceneManager::LoadScene(loadName);
         }
     } else {

@@ -32,6 +32,8 @@ class ChangeScene : public engine::MonoBehaviour {
 
     // Starts a move to `scenename` at `caddtime` opacity per second.
     static void StartChange(const std::string& scenename, float caddtime);
+    // True when the build holds the scene and its file is there.
+    static bool CanLoadScene(const std::string& sceneName);
 
     static void Reflect(engine::TypeBuilder<ChangeScene>& t);
 

@@ -1,11 +1,9 @@
 #include "game/core/Loading.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/ChangeScene.h"
 #include "game/core/FadeEffect.h"
@@ -34,12 +32,6 @@ void Loading::LoadScene(const std::string& sceneName, const std::string& loading
     ChangeScene::StartChange(loadingScene, 2.0f);
 }
 
-bool Loading::CanLoad(const std::string& sceneName) {
-    if (sceneName.empty()) return false;
-    if (engine::ProjectSettings::Current().BuildIndexOf(sceneName) < 0) return false;
-    return !engine::Resources::ResolveAssetFile("Scenes/" + sceneName + ".json", "Loading").empty();
-}
-
 void Loading::Start() {
     TimeManager::set_scale(1.0f);
     totleTime = keepTime;
@@ -48,7 +40,7 @@ void Loading::Start() {
                                 kFallbackScene);
         loadName = kFallbackScene;
     }
-    if (!CanLoad(loadName)) {
+    if (!ChangeScene::CanLoadScene(loadName)) {
         GiveUp("Loading: the scene '" + loadName + "' is not in the build");
         return;
     }
@@ -72,7 +64,7 @@ void Loading::GiveUp(const std::string& why) {
     if (givenUp_) return;
     givenUp_ = true;
     std::string back = ChangeScene::lastSceneName;
-    if (back.empty() || back == loadName || !CanLoad(back) ||
+    if (back.empty() || back == loadName || !ChangeScene::CanLoadScene(back) ||
         back == engine::SceneManager::GetActiveScene()->name())
         back = kFallbackScene;
     engine::Debug::LogError(why + "; back to " + back);

@@ -35,8 +35,6 @@ class Loading : public engine::MonoBehaviour {
     void StartLoadScene();
     // Shows a load progress of 0..1 on the text and the bar.
     void ShowProgress(float loadProgress);
-    // True when the build holds the scene and its file is there.
-    static bool CanLoad(const std::string& sceneName);
 
     static void Reflect(engine::TypeBuilder<Loading>& t);
 

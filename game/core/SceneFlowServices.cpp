@@ -5,6 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/UITween.h"
+#include "game/levels/CityScene.h"
 #include "kits/tween/Tweens.h"
 
 namespace game::sceneflow {
@@ -44,11 +46,17 @@ bool MoreGamesWindowShowing() {
 
 void OpenMoreGames(bool, int, const std::string&) {}
 
-void ShowTween(const std::string&) {}
+void ShowTween(const std::string& name) {
+    UITween::ShowTween(name);
+}
 
-void HideTween(const std::string&) {}
+void HideTween(const std::string& name) {
+    UITween::HideTween(name);
+}
 
-void CheckCityScene() {}
+void CheckCityScene() {
+    CityScene::CheckCityScene();
+}
 
 std::string CoverSceneName() {
     return "Cover";

@@ -15,6 +15,7 @@ void SceneLoading::Reflect(engine::TypeBuilder<SceneLoading>& t) {
         .Field("loadingPercentText", &SceneLoading::loadingPercentText)
         .Field("loadingSprite", &SceneLoading::loadingSprite)
         .Field("sceneListPrefa", &SceneLoading::sceneListPrefa)
+        .Field("changeButton", &SceneLoading::changeButton)
         .Method("LoadScene",
                 static_cast<void (SceneLoading::*)(const std::string&)>(&SceneLoading::LoadScene))
         .Method("Reload", &SceneLoading::Reload)
@@ -82,6 +83,10 @@ void SceneLoading::LoadScene(const std::string& sceneName) {
         ApplicationLoadLevel(sceneName, asyncFlag());
 }
 
+void SceneLoading::LoadScene(DropDownItem* dropDownItem) {
+    if (dropDownItem) LoadScene(dropDownItem->Value());
+}
+
 void SceneLoading::Reload() {
     ApplicationLoadLevel(GetCurrentSceneName(), asyncFlag());
 }
@@ -107,6 +112,15 @@ void SceneLoading::SetActive(engine::Component* item, bool flag) {
 }
 
 void SceneLoading::Start() {
+    if (SceneLoadingList* list = sceneListPrefa.get()) {
+        DropDownItem::Init(list->sceneList, GetCurrentSceneName(), changeButton);
+        engine::Ref<SceneLoading> self(this);
+        DropDownItem::AddListener(
+            [self](DropDownItem* item) {
+                if (self) self->LoadScene(item);
+            },
+            changeButton);
+    }
     if (loadingSprite) loadingSprite->set_fillAmount(0.0f);
 }
 

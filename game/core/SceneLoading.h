@@ -12,6 +12,7 @@
 #include "engine/scene/AsyncOperation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/DropDownItem.h"
 #include "game/core/SceneLoadingList.h"
 
 namespace game {
@@ -24,6 +25,8 @@ class SceneLoading : public engine::MonoBehaviour {
     engine::Ref<engine::Image> loadingSprite;
     std::shared_ptr<engine::AsyncOperation> loadingAsync;
     engine::Ref<SceneLoadingList> sceneListPrefa;
+    // Drop-downs that offer the list's scenes.
+    std::vector<engine::Ref<DropDownItem>> changeButton;
 
     // A progress display is there.
     bool asyncFlag() const { return static_cast<bool>(loadingProcessInfoRoot); }
@@ -38,6 +41,8 @@ class SceneLoading : public engine::MonoBehaviour {
     void ApplicationLoadLevel(int index, bool isAsync);
     // An empty name loads the first scene of the build.
     void LoadScene(const std::string& sceneName);
+    // The drop-down's value.
+    void LoadScene(DropDownItem* dropDownItem);
     void Reload();
     void QuitGame();
 

@@ -5,7 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Loading.h"
+#include "game/core/ChangeScene.h"
 #include "game/core/SceneFlowServices.h"
 #include "game/core/TimeManager.h"
 #include "kits/tween/Shortcuts.h"
@@ -120,7 +120,7 @@ engine::Routine SplashScreen::LoadScene() {
 
     if (firstStartUpScene.empty() || hasStartUpBefore()) {
         async = engine::SceneManager::LoadSceneAsync(1);
-    } else if (!Loading::CanLoad(firstStartUpScene)) {
+    } else if (!ChangeScene::CanLoadScene(firstStartUpScene)) {
         engine::Debug::LogError("SplashScreen: the first start-up scene '" + firstStartUpScene +
                                 "' is not in the build; entering the title scene");
         async = engine::SceneManager::LoadSceneAsync(1);

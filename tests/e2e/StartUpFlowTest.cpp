@@ -40,6 +40,8 @@ class StartUpFlow : public ::testing::Test {
                Active() == scene;
     }
     bool Changer() { return engine::GameObject::Find("changer") != nullptr; }
+    // The title's buttons pop in before a player can press them.
+    void WaitForIntro() { env.RunRealSeconds(1.0); }
     void PressBack() {
         engine::Input::InjectKey(engine::KeyCode::Escape, true);
         env.Frames(1);
@@ -61,7 +63,7 @@ TEST_F(StartUpFlow, FirstStartGoesFromSplashToTitleToModeSelectAndBack) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("hasStartUpBefore"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("splashscreen display times {0}"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("splashscreen house-ad page popup times {0}"), 0);
-    env.Frames(2);
+    WaitForIntro();
 
     // Play twice quickly: one move.
     ASSERT_TRUE(ui.Tap("Canvas/CoverPanel/Play"));
@@ -97,7 +99,7 @@ TEST_F(StartUpFlow, LaterStartHoldsTheTitleForTheMoreGamesPageUntilItsTimeOut) {
 TEST_F(StartUpFlow, BackKeyOnTheTitleOpensTheExitDialogAndNoReturnsToThePlay) {
     Boot();
     ASSERT_TRUE(WaitFor("Cover", 6.0));
-    env.Frames(2);
+    WaitForIntro();
     PressBack();
     ASSERT_NE(engine::GameObject::Find("ExitGame"), nullptr);
     EXPECT_EQ(ui.TextOf("ExitGame/Panel/Header/Label"), "QUIT GAME?");
@@ -113,8 +115,9 @@ TEST_F(StartUpFlow, BackKeyOnTheTitleOpensTheExitDialogAndNoReturnsToThePlay) {
 
 TEST_F(StartUpFlow, MovesRunOnRealTimeWhenTheGameIsStopped) {
     engine::SceneManager::LoadScene("Cover");
-    env.Frames(2);
+    env.Frames(1);
     game::TimeManager::set_scale(0.0f);
+    WaitForIntro();
     ASSERT_TRUE(ui.Tap("Canvas/CoverPanel/Play"));
     ASSERT_TRUE(WaitFor("ModeSelect", 4.0)) << "the loading scene sets the time scale to 1";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -126,12 +129,20 @@ TEST_F(StartUpFlow, MovesRunOnRealTimeWhenTheGameIsStopped) {
 
 TEST_F(StartUpFlow, HelpIsNotInTheBuildSoTheTitleStays) {
     engine::SceneManager::LoadScene("Cover");
-    env.Frames(2);
+    env.Frames(1);
+    WaitForIntro();
     ASSERT_TRUE(ui.Tap("Canvas/CoverPanel/Help"));
     env.RunRealSeconds(1.2);
     EXPECT_EQ(Active(), "Cover");
     EXPECT_FALSE(Changer());
     EXPECT_TRUE(env.log().Contains("Help"));
+    // Nothing of the title was cut off half-way by the move that did not happen.
+    for (const char* button : {"Play", "Settings", "Help"})
+        EXPECT_EQ(engine::GameObject::Find(std::string("Canvas/CoverPanel/") + button)
+                      ->transform()
+                      ->localScale(),
+                  engine::Vector3::one())
+            << button;
     ASSERT_TRUE(ui.Tap("Canvas/CoverPanel/Play")) << "the title still answers";
     ASSERT_TRUE(WaitFor("Loading", 1.0));
 }

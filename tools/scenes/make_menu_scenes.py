@@ -118,6 +118,28 @@ def audio(f):
     return obj(f, "AudioManager", {"type": "Transform"}, [comp(f, "AudioManager")])
 
 
+def tween(f, name, kind, start, target, hidden, show_time=0.4, hide_time=0.3, delay=0,
+          show_ease="OutBack", hide_ease="InQuad"):
+    """A named interface tween of a position ("uiPosition") or a scale ("uiScale")."""
+    key = "Position" if kind == "uiPosition" else "Scale"
+    fields = {"tweenName": name, "tweenType": kind, "showTime": show_time,
+              "hideTime": hide_time, "showDelayTime": delay, "showEase": show_ease,
+              "hideEase": hide_ease, "ignoreTimeScale": True,
+              "showStart" + key: list(start), "showTarget" + key: list(target),
+              ("hidePosition" if kind == "uiPosition" else "hideScale"): list(hidden)}
+    return comp(f, "UITween", **fields)
+
+
+def pop_in(f, name, delay):
+    return tween(f, name, "uiScale", (0, 0, 1), (1, 1, 1), (0, 0, 1), show_time=0.35,
+                 delay=delay)
+
+
+def with_component(o, c):
+    o.setdefault("components", []).append(c)
+    return o
+
+
 def write(rel, roots):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -174,24 +196,34 @@ def cover():
                "components": [cover_comp,
                               comp(f, "CheckExitGame", exitGamePrefab={"asset": "ExitGame"})]}
     target = cover_comp["id"]
+    title = obj(f, "Title",
+                rect(anchor_min=(0.5, 1), pos=(0, -36), size=(820, 279), pivot=(0.5, 1)),
+                [image(f, "UI/Title", raycast=False, preserveAspect=True),
+                 tween(f, "Cover", "uiPosition", (0, 320, 0), (0, -36, 0), (0, 320, 0),
+                       show_time=0.6)])
+    play = button(f, "Play", "UI/Button_Green", rect(pos=(0, -40), size=(360, 120)), target,
+                  "OnPlay", caption="PLAY", caption_size=54, caption_pos=(22, 6),
+                  icon="UI/Icon_Play", icon_size=56, icon_pos=(-100, 6))
+    settings = button(f, "Settings", "UI/RoundButton_Blue",
+                      rect(anchor_min=(1, 1), pos=(-84, -84), size=(112, 112)), target,
+                      "OnSetting", icon="UI/Icon_Settings", icon_size=66, icon_pos=(0, 3))
+    help_button = button(f, "Help", "UI/RoundButton_Orange",
+                         rect(anchor_min=(1, 1), pos=(-84, -212), size=(112, 112)), target,
+                         "OnHelp", icon="UI/Icon_Help", icon_size=66, icon_pos=(0, 3))
     panel = obj(f, "CoverPanel", rect(**STRETCH), [], [
-        obj(f, "Title", rect(anchor_min=(0.5, 1), pos=(0, -36), size=(820, 279), pivot=(0.5, 1)),
-            [image(f, "UI/Title", raycast=False, preserveAspect=True)]),
-        button(f, "Play", "UI/Button_Green", rect(pos=(0, -40), size=(360, 120)), target, "OnPlay",
-               caption="PLAY", caption_size=54, caption_pos=(22, 6), icon="UI/Icon_Play",
-               icon_size=56, icon_pos=(-100, 6)),
-        button(f, "Settings", "UI/RoundButton_Blue",
-               rect(anchor_min=(1, 1), pos=(-84, -84), size=(112, 112)), target, "OnSetting",
-               icon="UI/Icon_Settings", icon_size=66, icon_pos=(0, 3)),
-        button(f, "Help", "UI/RoundButton_Orange",
-               rect(anchor_min=(1, 1), pos=(-84, -212), size=(112, 112)), target, "OnHelp",
-               icon="UI/Icon_Help", icon_size=66, icon_pos=(0, 3)),
+        title,
+        with_component(play, pop_in(f, "Cover", 0.3)),
+        with_component(settings, pop_in(f, "Cover", 0.45)),
+        with_component(help_button, pop_in(f, "Cover", 0.55)),
         obj(f, "Version", rect(anchor_min=(1, 0), pos=(-20, 16), size=(300, 30), pivot=(1, 0)),
             [text(f, "v1.0", 20, (1, 1, 1, 0.8), bold=False, align="LowerRight")]),
     ])
     # Waits below the screen until its tween brings it in.
     setting = obj(f, "SettingPanel", rect(pos=(0, -900), size=(560, 420)),
-                  [image(f, "UI/Panel", sliced=True)], [
+                  [image(f, "UI/Panel", sliced=True),
+                   tween(f, "Setting", "uiPosition", (0, -900, 0), (0, 0, 0), (0, -900, 0)),
+                   comp(f, "EventSounds", useUIShowSound=True,
+                        uiShowSound={"soundType": "Menu_Click01"})], [
         obj(f, "Header", rect(anchor_min=(0.5, 1), pos=(0, 0), size=(330, 84)),
             [image(f, "UI/PanelTitle", sliced=True)],
             [obj(f, "Label", rect(**STRETCH), [text(f, "SETTINGS", 38)])]),

@@ -11,6 +11,7 @@
 #include "game/core/ChangeScene.h"
 #include "game/core/FadeEffect.h"
 #include "game/core/TimeManager.h"
+#include "kits/tween/Shortcuts.h"
 #include "tests/game/core/SceneFlowFixture.h"
 
 namespace {
@@ -86,10 +87,15 @@ TEST_F(Overlays, AMoveToASceneOutsideTheBuildUncoversTheCurrentScreen) {
         SCOPED_TRACE(target);
         Open("Cover");
         env.log().Clear();
+        // A tween of the screen that runs through the move goes on to its end.
+        auto* play = engine::GameObject::Find("Canvas/CoverPanel/Play")->transform();
+        kits::tween::ScaleLocal(play, 2.0f, 1.5f).SetUpdate(true);
         game::ChangeScene::StartChange(target, 2.0f);
         env.RunRealSeconds(1.2);
         EXPECT_EQ(ActiveScene(), "Cover");
         EXPECT_FALSE(ChangerShown());
+        env.RunRealSeconds(0.4);
+        EXPECT_FLOAT_EQ(play->localScale().x, 2.0f);
         EXPECT_NE(engine::GameObject::Find("Canvas/CoverPanel/Play"), nullptr);
         EXPECT_GE(env.log().Errors(), 1) << "the failed load is logged";
         // The next move works again.

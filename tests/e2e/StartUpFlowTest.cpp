@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ChangeScene.h"
 #include "game/core/FadeEffect.h"
 #include "game/core/Loading.h"
@@ -136,13 +137,17 @@ TEST_F(StartUpFlow, HelpIsNotInTheBuildSoTheTitleStays) {
     EXPECT_EQ(Active(), "Cover");
     EXPECT_FALSE(Changer());
     EXPECT_TRUE(env.log().Contains("Help"));
-    // Nothing of the title was cut off half-way by the move that did not happen.
-    for (const char* button : {"Play", "Settings", "Help"})
-        EXPECT_EQ(engine::GameObject::Find(std::string("Canvas/CoverPanel/") + button)
-                      ->transform()
-                      ->localScale(),
-                  engine::Vector3::one())
-            << button;
+    // The buttons are where their slide-in put them.
+    struct Place {
+        const char* button;
+        engine::Vector2 at;
+    };
+    for (const Place& p :
+         {Place{"Play", {0, -40}}, Place{"Settings", {-84, -84}}, Place{"Help", {-84, -212}}}) {
+        auto* r = dynamic_cast<engine::RectTransform*>(
+            engine::GameObject::Find(std::string("Canvas/CoverPanel/") + p.button)->transform());
+        EXPECT_EQ(r->anchoredPosition(), p.at) << p.button;
+    }
     ASSERT_TRUE(ui.Tap("Canvas/CoverPanel/Play")) << "the title still answers";
     ASSERT_TRUE(WaitFor("Loading", 1.0));
 }

@@ -130,9 +130,9 @@ def tween(f, name, kind, start, target, hidden, show_time=0.4, hide_time=0.3, de
     return comp(f, "UITween", **fields)
 
 
-def pop_in(f, name, delay):
-    return tween(f, name, "uiScale", (0, 0, 1), (1, 1, 1), (0, 0, 1), show_time=0.35,
-                 delay=delay)
+def slide_in(f, name, start, target, delay):
+    # Slides rather than grows: interface text keeps its size whatever the scale.
+    return tween(f, name, "uiPosition", start, target, start, show_time=0.45, delay=delay)
 
 
 def with_component(o, c):
@@ -212,9 +212,9 @@ def cover():
                          "OnHelp", icon="UI/Icon_Help", icon_size=66, icon_pos=(0, 3))
     panel = obj(f, "CoverPanel", rect(**STRETCH), [], [
         title,
-        with_component(play, pop_in(f, "Cover", 0.3)),
-        with_component(settings, pop_in(f, "Cover", 0.45)),
-        with_component(help_button, pop_in(f, "Cover", 0.55)),
+        with_component(play, slide_in(f, "Cover", (0, -500, 0), (0, -40, 0), 0.25)),
+        with_component(settings, slide_in(f, "Cover", (200, -84, 0), (-84, -84, 0), 0.4)),
+        with_component(help_button, slide_in(f, "Cover", (200, -212, 0), (-84, -212, 0), 0.5)),
         obj(f, "Version", rect(anchor_min=(1, 0), pos=(-20, 16), size=(300, 30), pivot=(1, 0)),
             [text(f, "v1.0", 20, (1, 1, 1, 0.8), bold=False, align="LowerRight")]),
     ])

@@ -2,12 +2,14 @@
 
 #include "game/core/CoreTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/promotion/PromotionTypes.h"
 
 namespace game {
 
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterEconomyTypes();
+    RegisterPromotionTypes();
 }
 
 }  // namespace game

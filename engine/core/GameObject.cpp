@@ -23,8 +23,7 @@ GameObject::GameObject() = default;
 
 GameObject::~GameObject() {
     // Components go before the object, last added first, the transform last.
-    while (!components_.empty())
-        components_.pop_back();
+    while (!components_.empty()) components_.pop_back();
 }
 
 void GameObject::set_tag(std::string t) {
@@ -40,18 +39,15 @@ void GameObject::set_tag(std::string t) {
 
 void GameObject::set_layer(int layer) {
     if (layer < 0 || layer > 31) {
-        Debug::LogError(
-            "A game object can only be in one layer. The layer needs to be in the "
-            "range [0...31]",
-            this);
+        Debug::LogError("A game object can only be in one layer. The layer needs to be in the "
+                        "range [0...31]",
+                        this);
         return;
     }
     layer_ = layer;
 }
 
-bool GameObject::isTemplate() const {
-    return scene_ && scene_->isTemplateScene();
-}
+bool GameObject::isTemplate() const { return scene_ && scene_->isTemplateScene(); }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
@@ -84,8 +80,8 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
         return t;
     }
     if (!type.IsA(Component::StaticType()) || !type.CanCreate()) {
-        Debug::LogError(
-            "AddComponent: '" + type.name() + "' is not a component class that can be added", this);
+        Debug::LogError("AddComponent: '" + type.name() + "' is not a component class that can be added",
+                        this);
         return nullptr;
     }
     std::unique_ptr<Object> o = type.Create();
@@ -99,8 +95,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
 Component* GameObject::AddComponent(std::string_view typeName) {
     const TypeInfo* t = TypeInfo::Find(typeName);
     if (!t) {
-        Debug::LogError("AddComponent: unknown component type '" + std::string(typeName) + "'",
-                        this);
+        Debug::LogError("AddComponent: unknown component type '" + std::string(typeName) + "'", this);
         return nullptr;
     }
     return AddComponent(*t);
@@ -115,8 +110,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         t->localScale_ = old->localScale_;
         t->parent_ = old->parent_;
         t->children_ = old->children_;
-        for (Transform* c : t->children_)
-            c->parent_ = t.get();
+        for (Transform* c : t->children_) c->parent_ = t.get();
         if (old->parent_) {
             for (Transform*& s : old->parent_->children_)
                 if (s == old) s = t.get();
@@ -145,8 +139,7 @@ int GameObject::RunMessage(std::string_view name, const std::any& arg) {
     int received = 0;
     std::vector<Ref<Component>> snapshot;
     snapshot.reserve(components_.size());
-    for (auto& c : components_)
-        snapshot.emplace_back(c.get());
+    for (auto& c : components_) snapshot.emplace_back(c.get());
     for (auto& ref : snapshot) {
         Component* c = ref.get();
         if (!c) continue;
@@ -155,18 +148,15 @@ int GameObject::RunMessage(std::string_view name, const std::any& arg) {
         ++received;
         SafeCall(c, "SendMessage", [&] {
             if (!m->call(c, arg))
-                Debug::LogError("SendMessage " + std::string(name) +
-                                    ": the argument does not fit " + c->GetType().name() + "." +
-                                    std::string(name),
+                Debug::LogError("SendMessage " + std::string(name) + ": the argument does not fit " +
+                                    c->GetType().name() + "." + std::string(name),
                                 c);
         });
     }
     return received;
 }
 
-void GameObject::SendMessage(std::string_view name, SendMessageOptions o) {
-    SendMessageArg(name, {}, o);
-}
+void GameObject::SendMessage(std::string_view name, SendMessageOptions o) { SendMessageArg(name, {}, o); }
 void GameObject::SendMessageUpwards(std::string_view name, SendMessageOptions o) {
     SendMessageUpwardsArg(name, {}, o);
 }
@@ -181,8 +171,7 @@ int GameObject::SendMessageArg(std::string_view name, const std::any& arg, SendM
     return n;
 }
 
-int GameObject::SendMessageUpwardsArg(std::string_view name, const std::any& arg,
-                                      SendMessageOptions o) {
+int GameObject::SendMessageUpwardsArg(std::string_view name, const std::any& arg, SendMessageOptions o) {
     int n = 0;
     Ref<Transform> t = transform_;
     while (Transform* cur = t.get()) {
@@ -197,8 +186,7 @@ int GameObject::SendMessageUpwardsArg(std::string_view name, const std::any& arg
 }
 
 namespace {
-int Broadcast(GameObject* go, std::string_view name, const std::any& arg,
-              int (*run)(GameObject*, std::string_view, const std::any&)) {
+int Broadcast(GameObject* go, std::string_view name, const std::any& arg, int (*run)(GameObject*, std::string_view, const std::any&)) {
     if (!go->activeInHierarchy()) return 0;
     int n = run(go, name, arg);
     std::vector<Ref<Transform>> children(go->transform()->children().begin(),
@@ -209,8 +197,7 @@ int Broadcast(GameObject* go, std::string_view name, const std::any& arg,
 }
 }  // namespace
 
-int GameObject::BroadcastMessageArg(std::string_view name, const std::any& arg,
-                                    SendMessageOptions o) {
+int GameObject::BroadcastMessageArg(std::string_view name, const std::any& arg, SendMessageOptions o) {
     int n = Broadcast(this, name, arg, [](GameObject* g, std::string_view nm, const std::any& a) {
         return g->RunMessage(nm, a);
     });
@@ -252,12 +239,10 @@ GameObject* GameObject::Find(std::string_view name) {
     if (!e) return nullptr;
     if (name.find('/') != std::string_view::npos) {
         std::string_view path = name;
-        while (!path.empty() && path.front() == '/')
-            path.remove_prefix(1);
+        while (!path.empty() && path.front() == '/') path.remove_prefix(1);
         size_t slash = path.find('/');
         std::string_view first = path.substr(0, slash);
-        std::string_view rest =
-            slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         GameObject* found = nullptr;
         auto tryScene = [&](Scene* s) {
             for (GameObject* root : s->roots()) {
@@ -312,8 +297,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-std::vector<Component*> FindComponents(bool (*match)(Component*), bool includeInactive,
-                                       bool firstOnly) {
+std::vector<Component*> FindComponents(bool (*match)(Component*), bool includeInactive, bool firstOnly) {
     std::vector<Component*> out;
     WalkAll(includeInactive, [&](GameObject* g) {
         for (auto& c : g->components()) {

@@ -16,7 +16,7 @@ class Scene;
 
 class GameObject final : public Object {
     ENGINE_OBJECT(GameObject, Object)
-  public:
+public:
     // A new object at the root of the active scene, active, with a plain transform.
     static GameObject* Create(std::string name = "New Game Object");
     // The same, with an interface transform (RectTransform) or another Transform class.
@@ -75,24 +75,21 @@ class GameObject final : public Object {
     // Calls the method `name` on every component of this object that has it in its method
     // table, at once, in component order. Disabled components receive it; an inactive object
     // receives nothing. With a receiver required and none found, an error is logged.
-    void SendMessage(std::string_view name,
-                     SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void SendMessage(std::string_view name, SendMessageOptions o = SendMessageOptions::RequireReceiver);
     template <class V>
     void SendMessage(std::string_view name, V&& value,
                      SendMessageOptions o = SendMessageOptions::RequireReceiver) {
         SendMessageArg(name, MakeArg(std::forward<V>(value)), o);
     }
     // This object, then each ancestor.
-    void SendMessageUpwards(std::string_view name,
-                            SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void SendMessageUpwards(std::string_view name, SendMessageOptions o = SendMessageOptions::RequireReceiver);
     template <class V>
     void SendMessageUpwards(std::string_view name, V&& value,
                             SendMessageOptions o = SendMessageOptions::RequireReceiver) {
         SendMessageUpwardsArg(name, MakeArg(std::forward<V>(value)), o);
     }
     // This object, then its active descendants depth first.
-    void BroadcastMessage(std::string_view name,
-                          SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void BroadcastMessage(std::string_view name, SendMessageOptions o = SendMessageOptions::RequireReceiver);
     template <class V>
     void BroadcastMessage(std::string_view name, V&& value,
                           SendMessageOptions o = SendMessageOptions::RequireReceiver) {
@@ -110,7 +107,7 @@ class GameObject final : public Object {
     static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-  private:
+private:
     friend class Engine;
     friend class Transform;
     friend class Object;
@@ -214,8 +211,7 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     for (Transform* t = transform_; t; t = t->parent()) {
         GameObject* go = t->gameObject();
         if (!includeInactive && !go->activeInHierarchy()) continue;
-        for (T* c : go->GetComponents<T>())
-            out.push_back(c);
+        for (T* c : go->GetComponents<T>()) out.push_back(c);
     }
     return out;
 }
@@ -274,8 +270,7 @@ T* Object::Instantiate(const T* originalComponent, Transform* parent, bool world
 // Finding components over the loaded scenes, in a stable order (scenes in load order, then the
 // kept objects; each hierarchy depth first, components in order). Inactive objects are left
 // out unless asked for.
-std::vector<Component*> FindComponents(bool (*match)(Component*), bool includeInactive,
-                                       bool firstOnly);
+std::vector<Component*> FindComponents(bool (*match)(Component*), bool includeInactive, bool firstOnly);
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
@@ -290,8 +285,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
                                 includeInactive, false);
     std::vector<T*> out;
     out.reserve(found.size());
-    for (Component* c : found)
-        out.push_back(dynamic_cast<T*>(c));
+    for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 

@@ -46,18 +46,10 @@ void ZelvarSystemManagers::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
-void ZelvarSystemManagers::ShowInterstitialAds() {
-    if (!enableZelvar || !IsZelvarInterstitialReady()) return;
-}
-
-void ZelvarSystemManagers::ShowFullScreenInterstitialAds() {
-    if (!enableZelvar || !IsZelvarFullScreenInterstitialReady()) return;
-}
-
 void ZelvarSystemManagers::OpenZelvarMoreGames(bool publisherPage) {
-    (void)publisherPage;
     if (!enableZelvar) return;
-    engine::Debug::Log("OpenZelvarMoreGames: no promotion client to open the more-games window");
+    engine::Debug::LogWarning(std::string("OpenZelvarMoreGames: no promotion client yet to open ") +
+                              (publisherPage ? "the publisher page" : "the more-games window"));
 }
 
 }  // namespace game

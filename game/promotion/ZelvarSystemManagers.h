@@ -36,8 +36,9 @@ class ZelvarSystemManagers : public engine::MonoBehaviour {
     bool IsZelvarInterstitialReady() const { return false; }
     bool IsZelvarFullScreenInterstitialReady() const { return false; }
 
-    void ShowInterstitialAds();
-    void ShowFullScreenInterstitialAds();
+    // No house ad is ever ready yet, so there is nothing to show.
+    void ShowInterstitialAds() {}
+    void ShowFullScreenInterstitialAds() {}
     // The more-games window, or with `publisherPage` the server's publisher address.
     void OpenZelvarMoreGames(bool publisherPage);
 

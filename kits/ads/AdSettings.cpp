@@ -1,6 +1,8 @@
 #include "kits/ads/AdSettings.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,8 @@ namespace kits::ads {
 std::string AdSettings::AppKey() {
     if (const char* env = std::getenv("CARGOTOWN_ADS_APP_KEY"); env && *env) return env;
     const auto file = engine::Paths::DataDir() / "services.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
     auto text = engine::File::ReadAllText(file);
     if (!text) return {};
     auto json = nlohmann::json::parse(*text, nullptr, false);

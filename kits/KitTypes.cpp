@@ -1,6 +1,7 @@
 #include "kits/KitTypes.h"
 
 #include "kits/audiokit/AudioKitTypes.h"
+#include "kits/carphysics/CarPhysicsTypes.h"
 #include "kits/inputkit/InputKitTypes.h"
 #include "kits/tween/TweenTypes.h"
 
@@ -8,6 +9,7 @@ namespace kits {
 
 void RegisterKitTypes() {
     audiokit::RegisterAudioKitTypes();
+    carphysics::RegisterCarPhysicsTypes();
     inputkit::RegisterInputKitTypes();
     tween::RegisterTweenTypes();
 }

@@ -14,11 +14,13 @@ FixedStepClock::FixedStepClock(double frameSeconds, int64_t startWallMillis)
 
 SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
 
-double SystemClock::Now() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-}
+// The time of the current frame, as the fixed-step clock gives it: the frame loop measures a
+// frame as NextFrame() minus the Now() before it.
+double SystemClock::Now() const { return last_; }
 
-double SystemClock::NextFrame() { return last_ = Now(); }
+double SystemClock::NextFrame() {
+    return last_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
 
 int64_t SystemClock::WallMillis() const { return SystemWallMillis(); }
 

@@ -8,6 +8,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ void RegisterEngineTypes() {
     RegisterCoreTypes();
     RegisterAssetsTypes();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
+    RegisterRenderTypes();
     RegisterAnimatorTypes();
     RegisterUiTypes();
 }

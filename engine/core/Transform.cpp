@@ -21,9 +21,14 @@ void Transform::CloneFrom(const Component& original, CloneContext&) {
     MarkDirty();
 }
 
+uint64_t Transform::anyChangeCount_ = 0;
+uint64_t Transform::hierarchyChangeCount_ = 0;
+
 void Transform::MarkDirty() {
     dirty_ = true;
     hasChanged_ = true;
+    ++changeCount_;
+    ++anyChangeCount_;
     OnTransformChanged();
     for (Transform* c : children_) c->MarkDirty();
 }
@@ -265,6 +270,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     }
     Scene* oldScene = go->scene();
     Detach();
+    ++hierarchyChangeCount_;
     parent_ = p;
     if (p) {
         p->children_.push_back(this);

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,14 @@ public:
     // Set on every change; cleared by whoever watches it.
     bool hasChanged() const { return hasChanged_; }
     void set_hasChanged(bool v) { hasChanged_ = v; }
+    // Counts the changes of this transform's world pose or scale (also through a parent), so
+    // that several watchers (physics, rendering) can each tell whether it moved since they
+    // looked last without clearing anything.
+    uint32_t changeCount() const { return changeCount_; }
+    // Run-wide counters: any transform change, and any re-parenting. Systems that cache what
+    // lies above or below an object re-check only when these moved.
+    static uint64_t anyChangeCount() { return anyChangeCount_; }
+    static uint64_t hierarchyChangeCount() { return hierarchyChangeCount_; }
 
     static void Reflect(TypeBuilder<Transform>& t);
 
@@ -120,6 +129,9 @@ private:
     mutable Quaternion worldRotation_ = Quaternion::identity();
     mutable bool dirty_ = true;
     bool hasChanged_ = true;
+    uint32_t changeCount_ = 0;
+    static uint64_t anyChangeCount_;
+    static uint64_t hierarchyChangeCount_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/ProjectSettings.h"
 #include "game/catalogue/SRInput.h"
 #include "game/catalogue/SRLayerMask.h"
@@ -79,7 +80,12 @@ TEST_F(CatalogueTest, LayersAndMasksAreTheNamedLayersOfTheFile) {
         EXPECT_EQ(layer.name(), named[i].first);
         EXPECT_EQ(static_cast<int>(layer), named[i].second);
         EXPECT_EQ(layer.mask(), 1 << named[i].second);
+        // What the physics engine reads from the same file.
+        EXPECT_EQ(engine::LayerMask::NameToLayer(layer.name()), layer.number());
+        EXPECT_EQ(engine::LayerMask::GetMask({layer.name()}), layer.mask());
     }
+    for (int n = 0; n < 32; ++n)
+        EXPECT_EQ(engine::LayerMask::LayerToName(n), file[n].get<std::string>()) << n;
 
     EXPECT_EQ(SRLayers::All().size(), 22u);
     EXPECT_EQ(static_cast<int>(SRLayers::Ground()), 10);

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/levels/LevelsTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/promotion/PromotionTypes.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 void RegisterGameTypes() {
+    RegisterLevelsTypes();
     RegisterCoreTypes();
     RegisterEconomyTypes();
     RegisterPromotionTypes();

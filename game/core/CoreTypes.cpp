@@ -5,6 +5,8 @@
 #include "game/core/DelayDistroy.h"
 #include "game/core/DestroyMe.h"
 #include "game/core/Dontde.h"
+#include "game/core/DropDownItem.h"
+#include "game/core/DropDownItemElement.h"
 #include "game/core/GDEDataExtensions.h"
 #include "game/core/Main.h"
 #include "game/core/ModeScelectSceneNowPanel.h"
@@ -12,6 +14,8 @@
 #include "game/core/ScreenSleepManager.h"
 #include "game/core/TimeFreezer.h"
 #include "game/core/TimeManager.h"
+#include "game/core/UITBtnTrigger.h"
+#include "game/core/UITween.h"
 
 namespace game {
 
@@ -38,6 +42,25 @@ void RegisterCoreTypes() {
     engine::Register<DelayDistroy>();
     engine::Register<DestroyMe>();
     engine::Register<Dontde>();
+    engine::RegisterEnum<UITween::UITweenType>("UITween+UITweenType",
+                                               {{"uiPosition", UITween::uiPosition},
+                                                {"uiScale", UITween::uiScale},
+                                                {"uiRotate", UITween::uiRotate},
+                                                {"uiRectTransfrom", UITween::uiRectTransfrom},
+                                                {"uiColor", UITween::uiColor}});
+    engine::Register<UITween>();
+    engine::RegisterEnum<UITBtnTrigger::UITweenButtonEventType>(
+        "UITBtnTrigger+UITweenButtonEventType", {{"OnClick", UITBtnTrigger::OnClick},
+                                                 {"OnUp", UITBtnTrigger::OnUp},
+                                                 {"OnDown", UITBtnTrigger::OnDown}});
+    engine::Register<UITBtnTrigger>();
+    engine::RegisterEnum<DropDownItem::DropDownDirction>("DropDownItem+DropDownDirction",
+                                                         {{"Up", DropDownItem::Up},
+                                                          {"Down", DropDownItem::Down},
+                                                          {"Left", DropDownItem::Left},
+                                                          {"Right", DropDownItem::Right}});
+    engine::Register<DropDownItemElement>();
+    engine::Register<DropDownItem>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/levels/LevelsTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/promotion/PromotionTypes.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     RegisterLevelsTypes();
     RegisterCoreTypes();
     RegisterEconomyTypes();
+    RegisterPromotionTypes();
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SafeCall.h"
+#include "engine/scene/ProjectSettings.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -21,6 +24,17 @@ GameObject::GameObject() = default;
 GameObject::~GameObject() {
     // Components go before the object, last added first, the transform last.
     while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::set_tag(std::string t) {
+    if (t != tag_ && !ProjectSettings::Current().IsTag(t)) {
+        static std::vector<std::string> warned;
+        if (std::find(warned.begin(), warned.end(), t) == warned.end()) {
+            warned.push_back(t);
+            Debug::LogWarning("Tag: " + t + " is not defined.", this);
+        }
+    }
+    tag_ = std::move(t);
 }
 
 void GameObject::set_layer(int layer) {

@@ -29,7 +29,9 @@ public:
 
     std::string GetName() const override { return name_; }
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string t) { tag_ = std::move(t); }
+    // A tag the project settings do not define is kept, with a warning once per tag (the
+    // original engine refuses it; a typo in scene data should show, not break the scene).
+    void set_tag(std::string t);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     // Layers are 0..31; other values are refused with a logged error.

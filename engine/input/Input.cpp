@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/input/InputAxes.h"
+#include "engine/scene/ProjectSettings.h"
 
 namespace engine {
 
@@ -253,6 +254,14 @@ void Input::set_multiTouchEnabled(bool on) {
 }
 Vector3 Input::acceleration() {
     return S().accel;
+}
+
+const std::vector<std::string>& Input::axisNames() {
+    return ProjectSettings::Current().axes();
+}
+bool Input::IsAxisDefined(std::string_view name) {
+    const auto& names = axisNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 float Input::GetAxis(std::string_view name) {

@@ -163,6 +163,10 @@ class Input {
     // GetAxis eases key presses in and out, GetAxisRaw does not. A value set with InjectAxis
     // (scripts, tests) counts too: the one farther from 0 wins.
     static float GetAxis(std::string_view name);
+    // The project's input axes (assets/ProjectSettings.json, "axes"), in file order. The key
+    // table of InputAxes.h binds keys to them by name, and to the input kit's machine axes.
+    static const std::vector<std::string>& axisNames();
+    static bool IsAxisDefined(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     // Buttons by name: the bound keys and pad buttons, or a value set with InjectButton.
     static bool GetButton(std::string_view name);

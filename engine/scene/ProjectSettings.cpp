@@ -19,8 +19,39 @@ Cached& Cache() {
 }
 }  // namespace
 
+namespace {
+
+// A section that is a list of names: entries that are not non-empty texts are logged and left out.
+std::vector<std::string> ReadNames(const nlohmann::json& data, const char* section,
+                                   const char* what) {
+    std::vector<std::string> names;
+    auto it = data.find(section);
+    if (it == data.end()) return names;
+    if (!it->is_array()) {
+        Debug::LogError(std::string("Project settings: \"") + section + "\" is not a list");
+        return names;
+    }
+    for (const auto& name : *it) {
+        if (name.is_string() && !name.get<std::string>().empty())
+            names.push_back(name.get<std::string>());
+        else
+            Debug::LogError(std::string("Project settings: the ") + what + " entry " + name.dump() +
+                            " is not a " + what + " name");
+    }
+    return names;
+}
+
+const std::vector<std::string>& BuiltInTags() {
+    static const std::vector<std::string> tags = {
+        "Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
+    return tags;
+}
+
+}  // namespace
+
 ProjectSettings ProjectSettings::Read(const std::filesystem::path& file) {
     ProjectSettings s;
+    s.tags_ = BuiltInTags();
     auto text = File::ReadAllText(file);
     if (!text) {
         Debug::LogError("Project settings: cannot read " + file.filename().string());
@@ -32,19 +63,9 @@ ProjectSettings ProjectSettings::Read(const std::filesystem::path& file) {
         return s;
     }
     s.data_ = std::move(j);
-    if (auto it = s.data_.find("scenes"); it != s.data_.end()) {
-        if (!it->is_array()) {
-            Debug::LogError("Project settings: \"scenes\" is not a list");
-        } else {
-            for (const auto& name : *it) {
-                if (name.is_string() && !name.get<std::string>().empty())
-                    s.scenes_.push_back(name.get<std::string>());
-                else
-                    Debug::LogError("Project settings: the scene entry " + name.dump() +
-                                    " is not a scene name");
-            }
-        }
-    }
+    s.scenes_ = ReadNames(s.data_, "scenes", "scene");
+    if (s.data_.contains("tags")) s.tags_ = ReadNames(s.data_, "tags", "tag");
+    s.axes_ = ReadNames(s.data_, "axes", "axis");
     return s;
 }
 
@@ -66,6 +87,13 @@ int ProjectSettings::BuildIndexOf(std::string_view sceneName) const {
     for (size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i] == sceneName) return static_cast<int>(i);
     return -1;
+}
+
+bool ProjectSettings::IsTag(std::string_view tag) const {
+    if (tag == "Untagged") return true;
+    for (const auto& t : tags_)
+        if (t == tag) return true;
+    return false;
 }
 
 const nlohmann::json& ProjectSettings::section(std::string_view name) const {

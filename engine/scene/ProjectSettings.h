@@ -1,10 +1,13 @@
 #pragma once
 // The project's settings file, assets/ProjectSettings.json: the scenes of the build in build
-// order, and sections other parts of the project read (layers, tags, input axes). Sections
-// this class does not know are kept as they are, so a tool that writes the file back loses
-// nothing.
+// order, the object tags, the input axis names, and sections other parts of the project read
+// (layers, sorting layers). Sections this class does not know are kept as they are, so a tool
+// that writes the file back loses nothing. The game's typed catalogue (game/catalogue) is
+// generated from this file.
 //
-//     {"scenes": ["Spalsh_TVG", "Cover", ...], "layers": ..., "tags": ..., "axes": ...}
+//     {"scenes": ["Spalsh_TVG", "Cover", ...], "layers": [...32 names...],
+//      "tags": ["Untagged", ...], "sortingLayers": [{"name": "Default", "uniqueID": 0}, ...],
+//      "axes": ["Horizontal", ...]}
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +31,14 @@ class ProjectSettings {
     const std::vector<std::string>& scenes() const { return scenes_; }
     // -1 when the scene is not in the build.
     int BuildIndexOf(std::string_view sceneName) const;
+    // The defined object tags, in file order. Without a "tags" section the engine's own
+    // (Untagged, Respawn, Finish, EditorOnly, MainCamera, Player, GameController).
+    const std::vector<std::string>& tags() const { return tags_; }
+    // "Untagged" always is, whatever the file says.
+    bool IsTag(std::string_view tag) const;
+    // The names of the input axes, in file order (empty without an "axes" section).
+    const std::vector<std::string>& axes() const { return axes_; }
+
     // The whole file; a section that is not there reads as null.
     const nlohmann::json& data() const { return data_; }
     const nlohmann::json& section(std::string_view name) const;
@@ -39,6 +50,8 @@ class ProjectSettings {
   private:
     nlohmann::json data_ = nlohmann::json::object();
     std::vector<std::string> scenes_;
+    std::vector<std::string> tags_;
+    std::vector<std::string> axes_;
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
-#include "game/core/SceneFlowServices.h"
 #include "game/core/SceneLoading.h"
+#include "game/economy/SDKManager.h"
+#include "game/promotion/ZelvarMoreGamesList.h"
+#include "game/promotion/ZelvarSystemManagers.h"
 
 namespace game {
 
@@ -19,10 +21,12 @@ void CheckExitGame::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (SceneLoading::GetCurrentSceneName().find("Loading") != std::string::npos) return;
     if (exitGameInstance) return;
-    if (sceneflow::MoreGamesWindowShowing() || sceneflow::MoreGamesPageShowing()) return;
+    if (ZelvarSystemManagers::Instance()->InShowingZelvarMoregames() ||
+        ZelvarMoreGamesList::Instance()->InShowingZelvarMoregameList())
+        return;
     // Without a template there is no dialog to open; the error above says so every frame.
     if (!exitGamePrefab) return;
-    if (showAdaBeforeDialog) sceneflow::ShowInterstitial(false, "", true);
+    if (showAdaBeforeDialog) SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true);
     engine::GameObject* dialog = engine::Object::Instantiate(exitGamePrefab.get());
     dialog->set_name("ExitGame");
     exitGameInstance = dialog;

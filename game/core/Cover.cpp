@@ -5,7 +5,8 @@
 #include "game/core/Loading.h"
 #include "game/core/Main.h"
 #include "game/core/ModeScelectSceneNowPanel.h"
-#include "game/core/SceneFlowServices.h"
+#include "game/core/UITween.h"
+#include "game/levels/CityScene.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ void Cover::Reflect(engine::TypeBuilder<Cover>& t) {
 }
 
 void Cover::Start() {
-    sceneflow::CheckCityScene();
-    sceneflow::ShowTween("Cover");
+    CityScene::CheckCityScene();
+    UITween::ShowTween("Cover");
     Main::Sington();
     ModeScelectSceneNowPanel::GetSington()->nowPanel = ModeScelectSceneNowPanel::ModeScelect;
 }
@@ -27,15 +28,15 @@ void Cover::Start() {
 void Cover::OnSetting() {
     if (isSettingOpen) {
         isSettingOpen = false;
-        sceneflow::HideTween("Setting");
+        UITween::HideTween("Setting");
     } else {
         isSettingOpen = true;
-        sceneflow::ShowTween("Setting");
+        UITween::ShowTween("Setting");
     }
 }
 
 void Cover::OnCloseSetting() {
-    sceneflow::HideTween("Setting");
+    UITween::HideTween("Setting");
     isSettingOpen = false;
 }
 

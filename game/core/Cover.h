@@ -1,11 +1,11 @@
 #pragma once
 // The title screen: play, help and the settings panel.
-#include "engine/core/MonoBehaviour.h"
+#include "game/economy/SDKComponent.h"
 
 namespace game {
 
-class Cover : public engine::MonoBehaviour {
-    ENGINE_OBJECT(Cover, engine::MonoBehaviour)
+class Cover : public SDKComponent {
+    ENGINE_OBJECT(Cover, SDKComponent)
   public:
     bool isSettingOpen = false;
 

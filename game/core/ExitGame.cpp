@@ -4,7 +4,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "game/core/SceneFlowServices.h"
+#include "game/economy/AnalyticsEvent.h"
+#include "game/promotion/MoreGameButton.h"
 
 namespace game {
 
@@ -19,11 +20,11 @@ void ExitGame::Reflect(engine::TypeBuilder<ExitGame>& t) {
 }
 
 void ExitGame::Start() {
-    sceneflow::LogEventCount(menuAnalyticsName + " display times {0}");
+    AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}");
 }
 
 void ExitGame::LogButtonClickEvent(const std::string& buttonType) {
-    sceneflow::LogEventCount(menuAnalyticsName + " " + buttonType + " tap times {0}");
+    AnalyticsEvent::LogEventCount(menuAnalyticsName + " " + buttonType + " tap times {0}");
 }
 
 void ExitGame::Yes() {
@@ -43,7 +44,7 @@ void ExitGame::No() {
 
 void ExitGame::ShowMoreGame() {
     LogButtonClickEvent("moregames");
-    sceneflow::OpenMoreGames(moreGamesPublisherPageFlag, dialogType, "");
+    MoreGameButton::OpenMoreGames(moreGamesPublisherPageFlag, dialogType, "");
     engine::Object::Destroy(gameObject());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "game/promotion/MoreGameDialogType.h"
 
 namespace game {
 
@@ -11,8 +12,7 @@ class ExitGame : public engine::MonoBehaviour {
   public:
     std::string menuAnalyticsName = "exit page";
     bool moreGamesPublisherPageFlag = false;
-    // The more-games dialog to open: 1 is the more-games page.
-    int dialogType = 1;
+    MoreGameDialogType dialogType = MoreGameDialogType::SplashMoreGameList;
 
     void LogButtonClickEvent(const std::string& buttonType);
     void Yes();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/core/ChangeScene.h"
-#include "game/core/SceneFlowServices.h"
+#include "game/core/UITween.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void HelpCtrl::Reflect(engine::TypeBuilder<HelpCtrl>& t) {
 }
 
 void HelpCtrl::OnEnable() {
-    sceneflow::ShowTween("Help");
+    UITween::ShowTween("Help");
 }
 
 void HelpCtrl::OnBack() {

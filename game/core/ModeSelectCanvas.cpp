@@ -1,8 +1,9 @@
 #include "game/core/ModeSelectCanvas.h"
 
 #include "engine/core/Reflect.h"
+#include "game/catalogue/SRScenes.h"
 #include "game/core/ChangeScene.h"
-#include "game/core/SceneFlowServices.h"
+#include "game/levels/CityScene.h"
 
 namespace game {
 
@@ -11,11 +12,11 @@ void ModeSelectCanvas::Reflect(engine::TypeBuilder<ModeSelectCanvas>& t) {
 }
 
 void ModeSelectCanvas::Start() {
-    sceneflow::CheckCityScene();
+    CityScene::CheckCityScene();
 }
 
 void ModeSelectCanvas::OnBack() {
-    ChangeScene::StartChange(sceneflow::CoverSceneName(), 2.0f);
+    ChangeScene::StartChange(SRScenes::Cover().name(), 2.0f);
 }
 
 }  // namespace game

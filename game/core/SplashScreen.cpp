@@ -6,8 +6,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ChangeScene.h"
-#include "game/core/SceneFlowServices.h"
 #include "game/core/TimeManager.h"
+#include "game/economy/AnalyticsEvent.h"
+#include "game/economy/SDKManager.h"
+#include "game/promotion/ZelvarMoreGamesList.h"
 #include "kits/tween/Shortcuts.h"
 #include "kits/tween/Tweens.h"
 
@@ -49,9 +51,9 @@ void SplashScreen::set_hasStartUpBefore(bool value) {
 }
 
 void SplashScreen::Start() {
-    sceneflow::PrepareMoreGamesPage();
+    ZelvarMoreGamesList::Instance()->InitWithCheckTimeout();
     if (!hasStartUpBefore()) showZelvarMoreGameList = false;
-    sceneflow::StartServices();
+    SDKManager::Instance();
     TimeManager::set_scale(1.0f);
     engine::Ref<SplashScreen> self(this);
     ShowLogo([self] {
@@ -104,7 +106,7 @@ void SplashScreen::Load_Scene() {
 }
 
 engine::Routine SplashScreen::LoadScene() {
-    sceneflow::LogEventCount(menuAnalyticsName + " display times {0}");
+    AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}");
 
     if (!preloadScene.empty()) {
         auto preload =
@@ -148,10 +150,10 @@ engine::Routine SplashScreen::LoadScene() {
         std::shared_ptr<engine::AsyncOperation> op = async;
         std::string popupCounter = menuAnalyticsName + " house-ad page popup times {0}";
         engine::Ref<SplashScreen> self(this);
-        sceneflow::ShowMoreGamesPage(
+        ZelvarMoreGamesList::Instance()->ShowAndCheckAfterTimeout(
             [op, popupCounter] {
                 op->set_allowSceneActivation(true);
-                sceneflow::LogEventCount(popupCounter);
+                AnalyticsEvent::LogEventCount(popupCounter);
             },
             [op, self] {
                 if (self)
@@ -169,7 +171,8 @@ engine::Routine SplashScreen::LoadScene() {
 void SplashScreen::CheckShowAd(bool ignoreMoreGameList) {
     if (async) async->set_allowSceneActivation(true);
     if (showSplashLoadingAd)
-        sceneflow::ShowInterstitial(ignoreMoreGameList, menuAnalyticsName, true);
+        SDKManager::ShowInterstitialAdByCheckAllAdTypes(ignoreMoreGameList, menuAnalyticsName,
+                                                        true);
 }
 
 void SplashScreen::ChangeScene() {

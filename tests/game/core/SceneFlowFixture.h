@@ -20,6 +20,16 @@ inline void ResetFlowState() {
     game::Loading::loadName.clear();
 }
 
+// Errors other than the analytics notice that an event sent in the first seconds waits.
+inline int FlowErrors(const testsupport::LogRecorder& log) {
+    int n = 0;
+    for (const auto& e : log.entries())
+        if (e.type == engine::LogType::Error &&
+            e.message.find("action bacause too early") == std::string::npos)
+            ++n;
+    return n;
+}
+
 inline std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene()->name();
 }

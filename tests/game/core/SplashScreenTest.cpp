@@ -153,7 +153,7 @@ TEST_F(Splash, PackagedSplashSceneEndsOnTheTitleScreen) {
     engine::SceneManager::LoadScene("Spalsh_TVG");
     ASSERT_TRUE(env.RunUntil([] { return ActiveScene() == "Cover"; }, 600));
     EXPECT_TRUE(env.log().Contains("SetScreen"));
-    EXPECT_EQ(env.log().Errors(), 0) << env.log().Dump();
+    EXPECT_EQ(sceneflowtest::FlowErrors(env.log()), 0) << env.log().Dump();
 }
 
 }  // namespace

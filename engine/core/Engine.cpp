@@ -155,12 +155,24 @@ void Engine::QueueStart(MonoBehaviour* b) {
     if (!b->started_) pendingStart_.emplace_back(b);
 }
 
+namespace {
+// Handles to walk while callbacks may add, remove or destroy what is walked.
+std::vector<Ref<Component>> ComponentHandles(const GameObject* go) {
+    std::vector<Ref<Component>> out;
+    out.reserve(go->components().size());
+    for (auto& c : go->components()) out.emplace_back(c.get());
+    return out;
+}
+std::vector<Ref<Transform>> ChildHandles(const GameObject* go) {
+    const auto& children = go->transform()->children();
+    return std::vector<Ref<Transform>>(children.begin(), children.end());
+}
+}  // namespace
+
 void Engine::Activate(GameObject* go) {
     if (go->activeInHierarchy_ || go->dying_) return;
     go->activeInHierarchy_ = true;
-    std::vector<Ref<Component>> comps;
-    comps.reserve(go->components_.size());
-    for (auto& c : go->components_) comps.emplace_back(c.get());
+    std::vector<Ref<Component>> comps = ComponentHandles(go);
     for (auto& ref : comps) {
         Component* c = ref.get();
         if (!c) continue;
@@ -176,7 +188,7 @@ void Engine::Activate(GameObject* go) {
             if (auto* b = dynamic_cast<MonoBehaviour*>(c); b && ref) QueueStart(b);
         }
     }
-    std::vector<Ref<Transform>> kids(go->transform_->children_.begin(), go->transform_->children_.end());
+    std::vector<Ref<Transform>> kids = ChildHandles(go);
     for (auto& k : kids) {
         Transform* t = k.get();
         if (!t || !go->activeInHierarchy_) continue;
@@ -189,9 +201,7 @@ void Engine::Activate(GameObject* go) {
 void Engine::Deactivate(GameObject* go) {
     if (!go->activeInHierarchy_) return;
     go->activeInHierarchy_ = false;
-    std::vector<Ref<Component>> comps;
-    comps.reserve(go->components_.size());
-    for (auto& c : go->components_) comps.emplace_back(c.get());
+    std::vector<Ref<Component>> comps = ComponentHandles(go);
     for (auto& ref : comps) {
         Component* c = ref.get();
         if (!c) continue;
@@ -201,7 +211,7 @@ void Engine::Deactivate(GameObject* go) {
         }
         if (auto* b = dynamic_cast<MonoBehaviour*>(ref.get())) routines_->StopAll(b);
     }
-    std::vector<Ref<Transform>> kids(go->transform_->children_.begin(), go->transform_->children_.end());
+    std::vector<Ref<Transform>> kids = ChildHandles(go);
     for (auto& k : kids) {
         Transform* t = k.get();
         if (t && t->gameObject()->activeInHierarchy_) Deactivate(t->gameObject());

@@ -464,69 +464,54 @@ public:
     // A method callable by name, with no parameter or one.
     template <class R, class C, class... A>
     TypeBuilder& Method(const char* name, R (C::*fn)(A...)) {
-        static_assert(sizeof...(A) <= 1, "methods called by name take at most one parameter");
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
+        return AddMethod<R, A...>(name, [fn](T* t, A... a) -> R { return (t->*fn)(a...); });
+    }
+    template <class R, class C, class... A>
+    TypeBuilder& Method(const char* name, R (C::*fn)(A...) const) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
+        return AddMethod<R, A...>(name, [fn](T* t, A... a) -> R { return (t->*fn)(a...); });
+    }
+
+private:
+    // Calls `invoke(T*, A...)` with the argument converted to the parameter's type.
+    template <class R, class... A, class F>
+    TypeBuilder& AddMethod(const char* name, F invoke) {
+        static_assert(sizeof...(A) <= 1, "methods called by name take at most one parameter");
         MethodInfo m;
         m.name = name;
         m.arity = sizeof...(A);
         if constexpr (std::is_same_v<R, Routine>) {
             m.isRoutine = true;
-            m.makeRoutine = [fn](Object* o, const std::any& a) -> Routine {
+            m.makeRoutine = [invoke](Object* o, const std::any& a) -> Routine {
                 T* t = static_cast<T*>(o);
                 if constexpr (sizeof...(A) == 0) {
                     (void)a;
-                    return (t->*fn)();
+                    return invoke(t);
                 } else {
-                    using P = detail::FirstArg<A...>;
-                    P p{};
-                    detail::ArgAs<P>(a, p);
-                    return (t->*fn)(p);
+                    detail::FirstArg<A...> p{};
+                    detail::ArgAs(a, p);
+                    return invoke(t, p);
                 }
             };
         }
-        m.call = [fn](Object* o, const std::any& a) -> bool {
+        m.call = [invoke](Object* o, const std::any& a) -> bool {
             T* t = static_cast<T*>(o);
             if constexpr (sizeof...(A) == 0) {
                 (void)a;
-                (t->*fn)();
-                return true;
+                invoke(t);
             } else {
-                using P = detail::FirstArg<A...>;
-                P p{};
-                if (!detail::ArgAs<P>(a, p)) return false;
-                (t->*fn)(p);
-                return true;
+                detail::FirstArg<A...> p{};
+                if (!detail::ArgAs(a, p)) return false;
+                invoke(t, p);
             }
+            return true;
         };
         if constexpr (sizeof...(A) == 1) m.parameterType = typeid(detail::FirstArg<A...>).name();
         info_.methods_[m.name] = std::move(m);
         return *this;
     }
-    template <class R, class C, class... A>
-    TypeBuilder& Method(const char* name, R (C::*fn)(A...) const) {
-        static_assert(sizeof...(A) <= 1, "methods called by name take at most one parameter");
-        MethodInfo m;
-        m.name = name;
-        m.arity = sizeof...(A);
-        m.call = [fn](Object* o, const std::any& a) -> bool {
-            const T* t = static_cast<const T*>(o);
-            if constexpr (sizeof...(A) == 0) {
-                (void)a;
-                (t->*fn)();
-                return true;
-            } else {
-                using P = detail::FirstArg<A...>;
-                P p{};
-                if (!detail::ArgAs<P>(a, p)) return false;
-                (t->*fn)(p);
-                return true;
-            }
-        };
-        info_.methods_[m.name] = std::move(m);
-        return *this;
-    }
 
-private:
     TypeInfo& info_;
 };
 

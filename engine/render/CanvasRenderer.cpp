@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasDrawItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -256,9 +257,19 @@ void CanvasRenderer::Draw(RenderSystem& system, int w, int h) {
                 Part(ui, f, 0, 0, 1, 1, uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), raw->texture(),
                      item.color);
             } else if (auto* text = dynamic_cast<Text*>(item.graphic)) {
+                // Pixels per unit of the text's own rectangle: the canvas scale times any
+                // scale of the element and its parents, so a growing panel grows its texts.
+                float textScale = scale;
+                if (auto* rt = dynamic_cast<const RectTransform*>(text->transform())) {
+                    const Rect local = rt->rect();
+                    if (local.height > 0.0f)
+                        textScale = sizePx.y / local.height;
+                    else if (local.width > 0.0f)
+                        textScale = sizePx.x / local.width;
+                }
                 TextSettings s = SettingsOf(*text, item.color);
-                s.pixelScale = scale;
-                ui.Text(Rect(f.c[0].x, f.c[0].y, sizePx.x, sizePx.y), text->text(), s, scale);
+                s.pixelScale = textScale;
+                ui.Text(Rect(f.c[0].x, f.c[0].y, sizePx.x, sizePx.y), text->text(), s, textScale);
             }
         }
         if (clipping) ui.PopClip();

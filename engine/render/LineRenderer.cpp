@@ -71,12 +71,7 @@ bool LineRenderer::BuildDraw(RenderDraw& out, const Camera& camera) {
                                           {a, a + 1, a + 3, a, a + 3, a + 2});
         }
     }
-    out.id = GetInstanceID();
-    out.version = ++version_;
-    out.geometry = &geometry_;
-    out.model = Matrix4x4::identity();
-    out.twoSided = true;
-    return true;
+    return SubmitWorldGeometry(out, geometry_, version_);
 }
 
 void LineRenderer::Reflect(TypeBuilder<LineRenderer>& t) {

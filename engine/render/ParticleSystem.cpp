@@ -191,12 +191,7 @@ bool ParticleSystemRenderer::BuildDraw(RenderDraw& out, const Camera& camera) {
         }
         tri.insert(tri.end(), {base, base + 2, base + 3, base, base + 3, base + 1});
     }
-    out.id = GetInstanceID();
-    out.version = ++version_;
-    out.geometry = &geometry_;
-    out.model = Matrix4x4::identity();
-    out.twoSided = true;
-    return true;
+    return SubmitWorldGeometry(out, geometry_, version_);
 }
 
 void ParticleSystemRenderer::Reflect(TypeBuilder<ParticleSystemRenderer>& t) {

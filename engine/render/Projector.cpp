@@ -85,12 +85,7 @@ bool Projector::BuildDraw(RenderDraw& out, const Camera& camera) {
     geometry_.submeshes = {{0, 2, 3, 0, 3, 1}};
     geometry_.positions = {c - right - up, c + right - up, c - right + up, c + right + up};
     geometry_.uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    out.id = GetInstanceID();
-    out.version = ++version_;
-    out.geometry = &geometry_;
-    out.model = Matrix4x4::identity();
-    out.twoSided = true;
-    return true;
+    return SubmitWorldGeometry(out, geometry_, version_);
 }
 
 void Projector::Reflect(TypeBuilder<Projector>& t) {

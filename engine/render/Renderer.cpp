@@ -106,4 +106,13 @@ void Renderer::Reflect(TypeBuilder<Renderer>& t) {
         .Field("materials", &Renderer::materials_);
 }
 
+bool Renderer::SubmitWorldGeometry(RenderDraw& out, MeshGeometry& geometry, uint64_t& version) const {
+    out.id = GetInstanceID();
+    out.version = ++version;
+    out.geometry = &geometry;
+    out.model = Matrix4x4::identity();
+    out.twoSided = true;
+    return true;
+}
+
 }  // namespace engine

@@ -76,6 +76,11 @@ class Renderer : public Component {
 
     static void Reflect(TypeBuilder<Renderer>& t);
 
+  protected:
+    // For renderers that build their geometry in world space each frame (lines, particles,
+    // projected shadows): hands the freshly built geometry to the draw.
+    bool SubmitWorldGeometry(RenderDraw& out, MeshGeometry& geometry, uint64_t& version) const;
+
   private:
     bool enabled_ = true;
     ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;

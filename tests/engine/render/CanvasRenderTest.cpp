@@ -198,3 +198,40 @@ TEST(CanvasRender, TextLayoutsGetTheRenderersMeasure) {
     EXPECT_FLOAT_EQ(text->preferredWidth(), TextLayout::PreferredWidth("Bold", s))
         << "tags take no room";
 }
+
+TEST(CanvasRender, TextGrowsWithTheScaleOfItsElement) {
+    // A popup title tweened from scale 1 to 2 (as the named interface tweens do) must grow its
+    // letters with it, not only its rectangle.
+    testsupport::TestEngine env;
+    std::string error;
+    ASSERT_TRUE(testsupport::UseEglRendering(320, 200, &error)) << error;
+    GameObject* camGo = GameObject::Create("Main Camera");
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->set_clearFlags(CameraClearFlags::SolidColor);
+    cam->set_backgroundColor(Color::black());
+    Canvas* canvas = OverlayCanvas();
+    RectTransform* box = Element("Box", canvas->transform(), Rect(10, 10, 140, 80));
+    auto* label = Element("Label", box, Rect(0, 0, 140, 80))->gameObject()->AddComponent<Text>();
+    label->set_text("WW");
+    label->set_fontSize(30);
+    label->set_alignment(TextAnchor::LowerLeft);
+    label->set_color(Color::white());
+
+    auto litWidth = [&] {
+        env.Frames(2);
+        CapturedImage img = RenderSystem::Get()->ReadScreen();
+        int minX = 1 << 20, maxX = -1;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (testsupport::PixelAt(img, x, y).r > 128) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+        return maxX - minX;
+    };
+    const int plain = litWidth();
+    box->set_localScale(Vector3(2, 2, 1));
+    const int grown = litWidth();
+    ASSERT_GT(plain, 10);
+    EXPECT_NEAR(grown, 2 * plain, plain * 0.15) << plain << " px, then " << grown << " px";
+}

@@ -76,18 +76,9 @@ void FadeEffect::DoChangeScene(const std::string& sceneName, float ftime, float 
 }
 
 void FadeEffect::BackLastScene(float ftime, float keeptime) {
-    if (single) return;
+    // A copy: the move below overwrites the remembered name.
     const std::string target = LastSceneName;
-    FadeEffect* fade = Make(true);
-    LastSceneName = ActiveSceneName();
-    if (!fade) {
-        engine::SceneManager::LoadScene(target);
-        return;
-    }
-    fade->ftime = ftime;
-    fade->keeptime = keeptime;
-    fade->SceneName = target;
-    fade->changesScene_ = true;
+    DoChangeScene(target, ftime, keeptime);
 }
 
 void FadeEffect::SetAlpha(float a) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <thread>
 
-#include "app/DemoScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/CoreTypes.h"
@@ -36,7 +35,8 @@ namespace app {
 namespace {
 
 std::function<void()>& FirstSceneBuilder() {
-    static std::function<void()> b = BuildDemoScene;
+    // The game starts on the first scene of the build, the splash.
+    static std::function<void()> b = [] { engine::SceneManager::LoadScene(0); };
     return b;
 }
 

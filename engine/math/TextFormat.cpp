@@ -124,10 +124,15 @@ std::string Sign(const Decimal& d) {
 std::string Fixed(Decimal d, int decimals, bool group) {
     RoundToDecimals(d, decimals);
     std::string whole = IntegerDigits(d);
-    if (whole.empty()) whole = "0";
+    if (whole.empty()) whole.push_back('0');
     if (group) whole = Group(whole);
-    std::string out = Sign(d) + whole;
-    if (decimals > 0) out += "." + FractionDigits(d, decimals);
+    // Appended piece by piece: g++ 12 at -O3 sees a false overlap in the "a" + b form.
+    std::string out = Sign(d);
+    out += whole;
+    if (decimals > 0) {
+        out += '.';
+        out += FractionDigits(d, decimals);
+    }
     return out;
 }
 

@@ -2,10 +2,12 @@
 // to a folder, and a real window under a virtual X server.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <chrono>
 #include <cstdio>
@@ -167,16 +169,22 @@ Image LoadXwd(const fs::path& p) {
     return img;
 }
 
-// The demo yard: sky above (blue over red and green), a grey-green ground below (right of the
-// title in the lower left corner).
-void ExpectYard(const Image& img, int top, int height) {
+// The splash: its navy ground at the edges and, when `logo`, a logo brighter than it in the
+// middle (a window run is not timed to the frame, so it may catch the logos between fades).
+void ExpectSplash(const Image& img, int top, int height, bool logo = true) {
     ASSERT_GT(img.w, 0);
-    auto sky = img.At(img.w / 2, top + height / 20);
-    EXPECT_GT(sky[2], sky[0]) << "sky at the top";
-    EXPECT_GT(sky[2], 150);
-    auto ground = img.At(img.w * 3 / 4, top + height * 19 / 20);
-    EXPECT_LT(ground[2], 160) << "ground at the bottom";
-    EXPECT_GT(ground[1], 40);
+    auto edge = img.At(img.w / 40, top + height / 20);
+    EXPECT_GT(edge[2], edge[0]) << "navy at the edge";
+    EXPECT_LT(edge[0], 60);
+    EXPECT_GT(edge[2], 60);
+    if (!logo) return;
+    int brightest = 0;
+    for (int y = top + height / 4; y < top + height * 3 / 4; y += 4)
+        for (int x = img.w / 4; x < img.w * 3 / 4; x += 4) {
+            auto p = img.At(x, y);
+            brightest = std::max(brightest, p[0] + p[1] + p[2]);
+        }
+    EXPECT_GT(brightest, edge[0] + edge[1] + edge[2] + 150) << "a logo in the middle";
 }
 
 }  // namespace
@@ -221,7 +229,7 @@ TEST(Program, HeadlessCaptureWritesEveryNthFrameAndTheLast) {
     Image last = LoadPng(frames / "final.png");
     ASSERT_EQ(last.w, 320);
     ASSERT_EQ(last.h, 180);
-    ExpectYard(last, 0, last.h);
+    ExpectSplash(last, 0, last.h);
 }
 
 TEST(Program, UnknownSceneIsReportedAndTheRunStillEnds) {
@@ -267,7 +275,7 @@ TEST(Program, OpensAWindowUnderXvfbThatShowsTheScene) {
     Image img = LoadXwd(shot);
     ASSERT_EQ(img.w, 800);
     // The window is centred on a screen of its own size.
-    ExpectYard(img, 0, img.h);
+    ExpectSplash(img, 0, img.h, false);
 }
 
 TEST(Program, PlaysAScriptThatEndsTheRunAndRefusesABrokenOne) {

@@ -260,12 +260,6 @@ Tween ShakePosition(engine::Transform* t, float duration, Vector3 strength, int 
     return Tween(c);
 }
 
-Tween ShakePosition(engine::Transform* t, float duration, float strength, int vibrato,
-                    float randomness, bool snapping, bool fadeOut) {
-    return ShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness,
-                         snapping, fadeOut);
-}
-
 Tween AnchorPos(engine::RectTransform* r, Vector2 to, float duration, bool snapping) {
     return Make<Vector2>(
         r, [](engine::RectTransform* x) { return x->anchoredPosition(); },

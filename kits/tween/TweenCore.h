@@ -54,7 +54,6 @@ struct Core {
 
     void SetTarget(engine::Object* o);
     bool TargetDead() const { return hasTarget && !target; }
-    double LoopLength() const { return LoopDuration(); }
     // Delay plus every loop; endless tweens count one loop.
     double FullDuration() const;
     float Eased(float p) const;

@@ -13,6 +13,19 @@ namespace {
 nlohmann::json Stamp() {
     return {{"time", engine::DateTime::UtcNow().unixMillis}};
 }
+
+// One line; text that is not UTF-8 is replaced rather than thrown on.
+std::string Line(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+template <class V>
+std::string Call(const char* call, const V& value) {
+    nlohmann::json j = Stamp();
+    j["call"] = call;
+    j["value"] = value;
+    return Line(j);
+}
 }  // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics() : file_(engine::Paths::DataDir() / "analytics.jsonl") {}
@@ -37,7 +50,7 @@ void JsonLinesAnalytics::WriteLine(const std::string& line) {
 void JsonLinesAnalytics::LogEvent(const std::string& name) {
     nlohmann::json j = Stamp();
     j["event"] = name;
-    WriteLine(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    WriteLine(Line(j));
 }
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const std::string& parameterName,
@@ -45,18 +58,8 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const std::string& pa
     nlohmann::json j = Stamp();
     j["event"] = name;
     j["params"] = {{parameterName, parameterValue}};
-    WriteLine(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    WriteLine(Line(j));
 }
-
-namespace {
-template <class V>
-std::string Call(const char* call, const V& value) {
-    nlohmann::json j = Stamp();
-    j["call"] = call;
-    j["value"] = value;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-}  // namespace
 
 void JsonLinesAnalytics::SetAnalyticsCollectionEnabled(bool on) {
     WriteLine(Call("SetAnalyticsCollectionEnabled", on));

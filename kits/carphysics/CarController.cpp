@@ -122,6 +122,10 @@ float CarController::TorqueAt(float rpm) const {
     return engineTorque * factor;
 }
 
+float CarController::GearRatio() const {
+    return currentGear < 0 ? reverseGearRatio : gearRatios[static_cast<size_t>(currentGear)];
+}
+
 float CarController::SteerLimit() const {
     const float t = highSpeedSteerAngleAtSpeed > 0
                         ? std::clamp(speed / highSpeedSteerAngleAtSpeed, 0.0f, 1.0f)
@@ -173,9 +177,7 @@ void CarController::Shift(float dt) {
     } else {
         currentGear = std::clamp(currentGear, 0, static_cast<int>(gearRatios.size()) - 1);
     }
-    const float ratio =
-        currentGear < 0 ? reverseGearRatio : gearRatios[static_cast<size_t>(currentGear)];
-    wheelRPM_ = wheelRpm * std::abs(ratio) * finalDriveRatio;
+    wheelRPM_ = wheelRpm * std::abs(GearRatio()) * finalDriveRatio;
 
     // The clutch lets the engine run above the wheels' speed when pulling away.
     float target =
@@ -203,10 +205,8 @@ void CarController::ApplyWheels(float dt) {
     float torque = 0.0f;
     if (engineRunning && gasInput > 0 && driven > 0 && speed < maxspeed &&
         wheelRPM_ < maxEngineRPM) {
-        const float ratio =
-            currentGear < 0 ? reverseGearRatio : gearRatios[static_cast<size_t>(currentGear)];
-        torque = TorqueAt(std::max(engineRPM, minEngineRPM)) * gasInput * ratio * finalDriveRatio /
-                 static_cast<float>(driven);
+        torque = TorqueAt(std::max(engineRPM, minEngineRPM)) * gasInput * GearRatio() *
+                 finalDriveRatio / static_cast<float>(driven);
         torque *= std::clamp((maxspeed - speed) / 5.0f, 0.0f, 1.0f);  // ease into the top speed
         if (currentGear < 0) torque = -torque;
     }

@@ -120,6 +120,8 @@ class CarController : public engine::MonoBehaviour {
 
   private:
     float TorqueAt(float rpm) const;
+    // The ratio of the current gear; Shift has put currentGear in range.
+    float GearRatio() const;
     float SteerLimit() const;
     void ReadInputs(float forwardSpeed);
     void Shift(float dt);

@@ -38,6 +38,13 @@ std::string_view SavedKey(std::string_view key, std::string_view field) {
     return buffer;
 }
 
+// The JSON text saved under key + "_" + field, parsed; discarded when nothing is saved.
+Json SavedJson(std::string_view key, std::string_view field) {
+    const std::string_view k = SavedKey(key, field);
+    if (!engine::PlayerPrefs::HasKey(k)) return Json(Json::value_t::discarded);
+    return Json::parse(engine::PlayerPrefs::GetString(k), nullptr, false);
+}
+
 Json ToPlain(const OrderedJson& in) {
     if (in.is_object()) {
         Json out = Json::object();
@@ -226,19 +233,13 @@ std::string DataStore::SavedString(std::string_view key, std::string_view field,
 
 engine::Color DataStore::SavedColor(std::string_view key, std::string_view field,
                                     engine::Color current) {
-    const std::string_view k = SavedKey(key, field);
-    if (!engine::PlayerPrefs::HasKey(k)) return current;
-    Json v = Json::parse(engine::PlayerPrefs::GetString(k), nullptr, false);
     engine::Color c = current;
-    return FieldValues::ToColor(v, c) ? c : current;
+    return FieldValues::ToColor(SavedJson(key, field), c) ? c : current;
 }
 
 bool DataStore::ReadSavedStringList(std::string_view key, std::string_view field,
                                     std::vector<std::string>& out) {
-    const std::string_view k = SavedKey(key, field);
-    if (!engine::PlayerPrefs::HasKey(k)) return false;
-    Json v = Json::parse(engine::PlayerPrefs::GetString(k), nullptr, false);
-    return FieldValues::ToStringList(v, out);
+    return FieldValues::ToStringList(SavedJson(key, field), out);
 }
 
 std::vector<std::string> DataStore::SavedStringList(std::string_view key, std::string_view field,

@@ -89,6 +89,10 @@ class DataStore {
   private:
     template <class T>
     static std::shared_ptr<T> Lookup(const std::string& key);
+    // The records of the keys, in order; empty keys and records that fail to load are left out.
+    template <class T>
+    static void LookupAll(const std::vector<std::string>& keys,
+                          std::vector<std::shared_ptr<T>>& list);
     static int& Depth();
     static void LogLoadError(const std::string& key, const char* what);
 };
@@ -129,6 +133,16 @@ std::shared_ptr<T> DataStore::Lookup(const std::string& key) {
     return TryGetCustom(dataDictionary(), key, r) ? r : nullptr;
 }
 
+template <class T>
+void DataStore::LookupAll(const std::vector<std::string>& keys,
+                          std::vector<std::shared_ptr<T>>& list) {
+    list.clear();
+    list.reserve(keys.size());
+    for (const std::string& k : keys)
+        if (!k.empty())
+            if (auto r = Lookup<T>(k)) list.push_back(std::move(r));
+}
+
 // An empty key is no reference.
 template <class T>
 void DataStore::ReadReference(const FieldValues& fields, std::string_view field,
@@ -142,12 +156,7 @@ template <class T>
 void DataStore::ReadReferenceList(const FieldValues& fields, std::string_view field,
                                   std::vector<std::shared_ptr<T>>& list) {
     std::vector<std::string> keys;
-    if (!fields.Read(field, keys)) return;
-    list.clear();
-    list.reserve(keys.size());
-    for (const std::string& k : keys)
-        if (!k.empty())
-            if (auto r = Lookup<T>(k)) list.push_back(std::move(r));
+    if (fields.Read(field, keys)) LookupAll(keys, list);
 }
 
 // A saved key that differs from the current reference's key is looked up anew; a saved
@@ -166,11 +175,7 @@ template <class T>
 void DataStore::LoadSavedReferenceList(std::string_view key, std::string_view field,
                                        std::vector<std::shared_ptr<T>>& list) {
     std::vector<std::string> keys;
-    if (!ReadSavedStringList(key, field, keys)) return;
-    list.clear();
-    for (const std::string& k : keys)
-        if (!k.empty())
-            if (auto r = Lookup<T>(k)) list.push_back(std::move(r));
+    if (ReadSavedStringList(key, field, keys)) LookupAll(keys, list);
 }
 
 }  // namespace kits::datastore

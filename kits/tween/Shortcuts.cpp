@@ -21,8 +21,13 @@ using engine::Vector3;
 
 namespace {
 
-float Duration(float d) {
-    return d < 0 ? 0 : d;
+// Sets the duration and the target (none: dead at once) and hands the tween to the kit.
+Tween Launch(std::shared_ptr<detail::Core> c, engine::Object* target, float duration) {
+    c->duration = duration < 0 ? 0 : duration;
+    c->SetTarget(target);
+    if (!target) c->killed = true;
+    detail::Register(c);
+    return Tween(std::move(c));
 }
 
 template <class T, class C, class G, class S>
@@ -34,7 +39,6 @@ Tween Make(C* target, G get, S set, T end, float duration, bool snapping = false
         if (C* o = ref.get()) set(o, v);
     };
     c->endValue = end;
-    c->duration = Duration(duration);
     c->snapping = snapping;
     if constexpr (std::is_same_v<T, Vector3>)
         c->snap = [](const Vector3& v) {
@@ -42,10 +46,7 @@ Tween Make(C* target, G get, S set, T end, float duration, bool snapping = false
         };
     else if constexpr (std::is_same_v<T, Vector2>)
         c->snap = [](const Vector2& v) { return Vector2(std::round(v.x), std::round(v.y)); };
-    c->SetTarget(target);
-    if (!target) c->killed = true;
-    detail::Register(c);
-    return Tween(c);
+    return Launch(c, target, duration);
 }
 
 struct RotateCore : detail::Core {
@@ -80,8 +81,7 @@ struct RotateCore : detail::Core {
     }
     void Apply(int loop, float p) override {
         if (!t) return;
-        const bool back = loopType == LoopType::Yoyo && loop % 2 == 1;
-        const float e = Eased(back ? 1 - p : p);
+        const float e = EasedAt(loop, p);
         const float k = (loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f) + e;
         const Vector3 add = change * k;
         if (mode == RotateMode::WorldAxisAdd) {
@@ -108,11 +108,7 @@ Tween MakeRotate(engine::Transform* t, Vector3 euler, float duration, RotateMode
     c->world = world;
     c->mode = mode;
     c->end = euler;
-    c->duration = Duration(duration);
-    c->SetTarget(t);
-    if (!t) c->killed = true;
-    detail::Register(c);
-    return Tween(c);
+    return Launch(c, t, duration);
 }
 
 struct QuaternionCore : detail::Core {
@@ -126,8 +122,7 @@ struct QuaternionCore : detail::Core {
     }
     void Apply(int loop, float p) override {
         if (!t) return;
-        const bool back = loopType == LoopType::Yoyo && loop % 2 == 1;
-        Quaternion q = Quaternion::SlerpUnclamped(start, end, Eased(back ? 1 - p : p));
+        Quaternion q = Quaternion::SlerpUnclamped(start, end, EasedAt(loop, p));
         if (world)
             t->set_rotation(q);
         else
@@ -143,11 +138,7 @@ Tween MakeQuaternion(engine::Transform* t, Quaternion to, float duration, bool w
     c->t = t;
     c->world = world;
     c->end = to;
-    c->duration = Duration(duration);
-    c->SetTarget(t);
-    if (!t) c->killed = true;
-    detail::Register(c);
-    return Tween(c);
+    return Launch(c, t, duration);
 }
 
 std::mt19937& ShakeRandom() {
@@ -252,18 +243,8 @@ Tween ShakePosition(engine::Transform* t, float duration, Vector3 strength, int 
     c->randomness = std::clamp(randomness, 0.0f, 180.0f);
     c->snapping = snapping;
     c->fadeOut = fadeOut;
-    c->duration = Duration(duration);
     c->ease = Ease::Linear;
-    c->SetTarget(t);
-    if (!t) c->killed = true;
-    detail::Register(c);
-    return Tween(c);
-}
-
-Tween ShakePosition(engine::Transform* t, float duration, float strength, int vibrato,
-                    float randomness, bool snapping, bool fadeOut) {
-    return ShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness,
-                         snapping, fadeOut);
+    return Launch(c, t, duration);
 }
 
 Tween AnchorPos(engine::RectTransform* r, Vector2 to, float duration, bool snapping) {

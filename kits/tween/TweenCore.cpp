@@ -35,6 +35,11 @@ float Core::Eased(float p) const {
     return Evaluate(ease, p, overshoot, period);
 }
 
+float Core::EasedAt(int loop, float p) const {
+    const bool back = loopType == LoopType::Yoyo && loop % 2 == 1;
+    return Eased(back ? 1 - p : p);
+}
+
 void Core::Call(const std::function<void()>& f) {
     if (f) engine::SafeCall(target.get(), "tween callback", f);
 }

@@ -54,10 +54,11 @@ struct Core {
 
     void SetTarget(engine::Object* o);
     bool TargetDead() const { return hasTarget && !target; }
-    double LoopLength() const { return LoopDuration(); }
     // Delay plus every loop; endless tweens count one loop.
     double FullDuration() const;
     float Eased(float p) const;
+    // Eased progress of loop `loop` at raw progress p; odd Yoyo loops run backwards.
+    float EasedAt(int loop, float p) const;
     // Runs the tween to `t` seconds after its creation (its delay included).
     void Goto(double t);
     // Completes at once (not endless tweens), then kills.
@@ -96,8 +97,7 @@ struct ValueCore : Core {
     }
     void Apply(int loop, float p) override {
         if (TargetDead()) return;
-        const bool back = loopType == LoopType::Yoyo && loop % 2 == 1;
-        const float e = Eased(back ? 1 - p : p);
+        const float e = EasedAt(loop, p);
         T base = start;
         if (loopType == LoopType::Incremental) base = start + change * static_cast<float>(loop);
         T v = base + change * e;

@@ -58,29 +58,28 @@ bool TweenManager::Matches(const detail::Core& c, const TweenId& key) {
     return key.kind() == TweenId::Kind::Object && c.hasTarget && c.targetInstance == key.number();
 }
 
-int TweenManager::Kill(const TweenId& key, bool complete) {
+namespace {
+// Kills the top-level tweens that `pick` chooses. Runs over a copy: the callbacks may make or
+// kill tweens.
+template <class Pick>
+int KillWhere(std::vector<std::shared_ptr<detail::Core>> list, bool complete, Pick pick) {
     int count = 0;
-    auto list = tweens_;
     for (auto& c : list) {
-        if (c->killed || c->nested) continue;
-        if (!Matches(*c, key)) continue;
+        if (c->killed || c->nested || !pick(*c)) continue;
         if (complete) c->CompleteNow();
         c->Kill();
         ++count;
     }
     return count;
 }
+}  // namespace
+
+int TweenManager::Kill(const TweenId& key, bool complete) {
+    return KillWhere(tweens_, complete, [&](const detail::Core& c) { return Matches(c, key); });
+}
 
 int TweenManager::KillAll(bool complete) {
-    int count = 0;
-    auto list = tweens_;
-    for (auto& c : list) {
-        if (c->killed || c->nested) continue;
-        if (complete) c->CompleteNow();
-        c->Kill();
-        ++count;
-    }
-    return count;
+    return KillWhere(tweens_, complete, [](const detail::Core&) { return true; });
 }
 
 int TweenManager::Complete(const TweenId& key) {

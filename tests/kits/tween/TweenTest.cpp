@@ -142,6 +142,15 @@ TEST_F(TweenTest, ControlFindsTweensByTargetAndById) {
     Seconds(1);
     EXPECT_NEAR(t->localPosition().x, 5, 1e-3f);
     EXPECT_EQ(tw::KillAll(), 0);
+
+    // KillAll takes every tween, with or without an id or a target.
+    bool completed = false;
+    tw::MoveLocal(t, Vector3(0, 0, 0), 1);
+    Value(0, 1).OnComplete([&] { completed = true; });
+    EXPECT_EQ(tw::KillAll(true), 2);
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(value, 0);
+    EXPECT_EQ(tw::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, ASequencePlacesAppendedInsertedAndJoinedTweensOnOneTimeline) {

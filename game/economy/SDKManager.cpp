@@ -1,6 +1,5 @@
 #include "game/economy/SDKManager.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +9,7 @@
 #include "engine/math/TextFormat.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/AppVersionAction.h"
+#include "game/core/ServiceObject.h"
 #include "game/economy/AnalyticsEvent.h"
 #include "game/economy/FirebaseSington.h"
 #include "game/economy/IronSourceAdsManagers.h"
@@ -55,38 +55,20 @@ void SDKManager::Reflect(engine::TypeBuilder<SDKManager>& t) {
 }
 
 SDKManager* SDKManager::Instance() {
-    if (!instance) {
-        for (SDKManager* m : engine::FindObjectsOfType<SDKManager>()) {
-            if (m->willDestroy_ || m->IsDestroyQueued() || m->gameObject()->IsDestroyQueued())
-                continue;
-            instance = m;
+    if (!instance)
+        if (SDKManager* found = FindLiveService<SDKManager>()) {
+            instance = found;
             FirstInit() = false;
-            break;
         }
-    }
     if (!instance && FirstInit()) {
         FirstInit() = false;
-        engine::GameObject* go = nullptr;
-        if (auto* tpl = engine::Resources::Load<engine::GameObject>("SDKManager"))
-            go = engine::Object::Instantiate(tpl);
-        if (go && !go->GetComponent<SDKManager>()) {
-            engine::Debug::LogError("The template SDKManager has no SDKManager");
-            engine::Object::DestroyImmediate(go);
-            go = nullptr;
-        }
-        if (!go) {
-            go = engine::GameObject::Create("SDKManager");
-            go->AddComponent<SDKManager>();
-        }
-        go->set_name("SDKManager");
-        instance = go->GetComponent<SDKManager>();
+        instance = MakeService<SDKManager>("SDKManager");
     }
     return instance.get();
 }
 
 void SDKManager::Awake() {
     if (instance && instance.get() != this) {
-        willDestroy_ = true;
         engine::Object::Destroy(gameObject());
         return;
     }

@@ -37,6 +37,13 @@ std::string Now() {
     return engine::ToString(engine::Time::time());
 }
 
+// The ad switches persist across runs.
+void SaveSwitch(const char* key, bool& field, bool on, const char* method) {
+    engine::PlayerPrefs::SetInt(key, on ? 1 : 0);
+    field = on;
+    engine::Debug::Log(std::string("SDKManager - ") + method + "() Fired");
+}
+
 }  // namespace
 
 engine::Ref<SDKManager> SDKManager::instance;
@@ -101,27 +108,21 @@ bool SDKManager::IsRewardAdReady() const {
 }
 
 void SDKManager::CloseAdMobeBannerAllTheTime() {
-    engine::PlayerPrefs::SetInt("IsBannerOpen", 0);
-    isAdmobBannerOpen = false;
-    engine::Debug::Log("SDKManager - CloseAdMobeBannerAllTheTime() Fired");
+    SaveSwitch("IsBannerOpen", isAdmobBannerOpen, false, "CloseAdMobeBannerAllTheTime");
 }
 
 void SDKManager::OpenAdMobeBannerAllTheTime() {
-    engine::PlayerPrefs::SetInt("IsBannerOpen", 1);
-    isAdmobBannerOpen = true;
-    engine::Debug::Log("SDKManager - OpenAdMobeBannerAllTheTime() Fired");
+    SaveSwitch("IsBannerOpen", isAdmobBannerOpen, true, "OpenAdMobeBannerAllTheTime");
 }
 
 void SDKManager::CloseAdMobeInterstitialAllTheTime() {
-    engine::PlayerPrefs::SetInt("IsInterstitialOpen", 0);
-    isAdmobInterstitialOpen = false;
-    engine::Debug::Log("SDKManager - CloseAdMobeInterstitialAllTheTime() Fired");
+    SaveSwitch("IsInterstitialOpen", isAdmobInterstitialOpen, false,
+               "CloseAdMobeInterstitialAllTheTime");
 }
 
 void SDKManager::OpenAdMobeInterstitialAllTheTime() {
-    engine::PlayerPrefs::SetInt("IsInterstitialOpen", 1);
-    isAdmobInterstitialOpen = true;
-    engine::Debug::Log("SDKManager - OpenAdMobeInterstitialAllTheTime() Fired");
+    SaveSwitch("IsInterstitialOpen", isAdmobInterstitialOpen, true,
+               "OpenAdMobeInterstitialAllTheTime");
 }
 
 void SDKManager::FreashSDKComponents() {

@@ -28,7 +28,7 @@ void ChangeScene::StartChange(const std::string& scenename, float caddtime) {
     if (!prefab) {
         // Without the overlay the move still happens, only without the fade.
         engine::Debug::LogError("ChangeScene: the template \"changer\" is missing");
-        if (engine::Scene* s = engine::SceneManager::GetActiveScene()) lastSceneName = s->name();
+        lastSceneName = engine::SceneManager::GetActiveScene()->name();
         engine::SceneManager::LoadScene(scenename);
         return;
     }
@@ -62,8 +62,7 @@ void ChangeScene::Update() {
         if (nowalpha >= 1.0f) {
             isOut = false;
             nowalpha = 1.0f;
-            if (engine::Scene* s = engine::SceneManager::GetActiveScene())
-                lastSceneName = s->name();
+            lastSceneName = engine::SceneManager::GetActiveScene()->name();
             // A scene the build does not hold is logged by the scene manager and changes
             // nothing: the changer then uncovers the screen it came from, whose tweens must
             // not be cut off half-way.

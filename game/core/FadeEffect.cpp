@@ -12,15 +12,6 @@ namespace game {
 
 engine::Ref<FadeEffect> FadeEffect::single;
 
-namespace {
-
-std::string ActiveSceneName() {
-    engine::Scene* s = engine::SceneManager::GetActiveScene();
-    return s ? s->name() : std::string();
-}
-
-}  // namespace
-
 void FadeEffect::Reflect(engine::TypeBuilder<FadeEffect>& t) {
     t.Field("fader", &FadeEffect::fader)
         .Field("mobj", &FadeEffect::mobj)
@@ -64,7 +55,7 @@ void FadeEffect::DoFade(float ftime, engine::GameObject* messobj, const std::str
 void FadeEffect::DoChangeScene(const std::string& sceneName, float ftime, float keeptime) {
     if (single) return;
     FadeEffect* fade = Make(true);
-    LastSceneName = ActiveSceneName();
+    LastSceneName = engine::SceneManager::GetActiveScene()->name();
     if (!fade) {
         engine::SceneManager::LoadScene(sceneName);
         return;

@@ -23,8 +23,7 @@ void SceneLoading::Reflect(engine::TypeBuilder<SceneLoading>& t) {
 }
 
 std::string SceneLoading::GetCurrentSceneName() {
-    engine::Scene* s = engine::SceneManager::GetActiveScene();
-    return s ? s->name() : std::string();
+    return engine::SceneManager::GetActiveScene()->name();
 }
 
 void SceneLoading::LoadLevel(int index) {

@@ -1,21 +1,12 @@
 #include "game/core/TimeFreezer.h"
 
-#include <cctype>
-
 #include "engine/core/Reflect.h"
+#include "engine/math/Utf8.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/TimeManager.h"
 
 namespace game {
-
-namespace {
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-}  // namespace
 
 void TimeFreezer::Reflect(engine::TypeBuilder<TimeFreezer>& t) {
     t.Field("alwaysFreeze", &TimeFreezer::alwaysFreeze)
@@ -36,9 +27,9 @@ void TimeFreezer::CheckUnFreezeTime() {
 bool TimeFreezer::CheckSceneKeywords() const {
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
     if (!scene || !scene->IsValid()) return false;
-    const std::string name = Upper(scene->name());
+    const std::string name = engine::ToUpperInvariant(scene->name());
     for (const std::string& k : freezeTimeSceneKeywords)
-        if (!k.empty() && name.find(Upper(k)) != std::string::npos) return true;
+        if (!k.empty() && name.find(engine::ToUpperInvariant(k)) != std::string::npos) return true;
     return false;
 }
 

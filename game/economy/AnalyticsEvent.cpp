@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/math/TextFormat.h"
+#include "engine/math/Utf8.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/FirebaseSington.h"
 #include "kits/analytics/AnalyticsSystem.h"
@@ -13,13 +14,6 @@ namespace game {
 namespace {
 
 constexpr float kEarliestSend = 10.0f;
-
-std::string Trim(const std::string& s) {
-    const char* ws = " \t\n\r\f\v";
-    const size_t first = s.find_first_not_of(ws);
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(ws) - first + 1);
-}
 
 }  // namespace
 
@@ -32,9 +26,7 @@ void AnalyticsEvent::Reflect(engine::TypeBuilder<AnalyticsEvent>& t) {
 void AnalyticsEvent::LogEventHit(const std::string& eventName, const std::string& parameterName,
                                  int64_t parameterValue) {
     const float t = engine::Time::realtimeSinceStartup();
-    std::string name = Trim(eventName);
-    for (char& c : name)
-        if (c == ' ') c = '_';
+    std::string name = engine::Replace(engine::Trim(eventName), " ", "_");
     if (name.empty()) {
         engine::Debug::LogError("Error Empty Event Name. " + engine::ToString(t));
         return;
@@ -90,19 +82,9 @@ void AnalyticsEvent::LogEventCount(const std::string& eventName) {
     if (eventName.empty()) return;
     const int count = AddAndGetCountValue(eventName);
     const std::string number = std::to_string(count);
-    std::string text;
-    if (eventName.find("{0}") != std::string::npos) {
-        for (size_t i = 0; i < eventName.size();) {
-            if (eventName.compare(i, 3, "{0}") == 0) {
-                text += number;
-                i += 3;
-            } else {
-                text += eventName[i++];
-            }
-        }
-    } else {
-        text = eventName + " " + number;
-    }
+    const std::string text = eventName.find("{0}") != std::string::npos
+                                 ? engine::Replace(eventName, "{0}", number)
+                                 : eventName + " " + number;
     LogEventName(text);
 }
 

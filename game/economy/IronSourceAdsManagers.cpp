@@ -1,6 +1,5 @@
 #include "game/economy/IronSourceAdsManagers.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/math/TextFormat.h"
+#include "game/core/ServiceObject.h"
 #include "kits/ads/AdSettings.h"
 #include "kits/ads/AdsSystem.h"
 
@@ -44,28 +44,17 @@ void IronSourceAdsManagers::Reflect(engine::TypeBuilder<IronSourceAdsManagers>& 
 }
 
 IronSourceAdsManagers* IronSourceAdsManagers::Instance() {
-    if (!instance) {
-        for (IronSourceAdsManagers* m : engine::FindObjectsOfType<IronSourceAdsManagers>()) {
-            if (m->IsDestroyQueued() || m->gameObject()->IsDestroyQueued()) continue;
-            instance = m;
+    if (!instance)
+        if (IronSourceAdsManagers* found = FindLiveService<IronSourceAdsManagers>()) {
+            instance = found;
             FirstInit() = false;
-            m->gameObject()->set_name("IronSourceAdsManagers");
-            break;
+            found->gameObject()->set_name("IronSourceAdsManagers");
         }
-    }
+    // The network needs no event-dispatch object here, so a plain object serves as well as a
+    // template.
     if (!instance && FirstInit()) {
         FirstInit() = false;
-        engine::GameObject* go = nullptr;
-        if (auto* tpl = engine::Resources::Load<engine::GameObject>("IronSourceAdsManagers"))
-            go = engine::Object::Instantiate(tpl);
-        // The network needs no event-dispatch object here, so a plain object serves as well
-        // as a template.
-        if (!go) {
-            go = engine::GameObject::Create("IronSourceAdsManagers");
-            go->AddComponent<IronSourceAdsManagers>();
-        }
-        go->set_name("IronSourceAdsManagers");
-        instance = go->GetComponent<IronSourceAdsManagers>();
+        instance = MakeService<IronSourceAdsManagers>("IronSourceAdsManagers");
     }
     return instance.get();
 }

@@ -1,6 +1,5 @@
 #include "game/economy/SDKManager.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +9,7 @@
 #include "engine/math/TextFormat.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/AppVersionAction.h"
+#include "game/core/ServiceObject.h"
 #include "game/economy/AnalyticsEvent.h"
 #include "game/economy/FirebaseSington.h"
 #include "game/economy/IronSourceAdsManagers.h"
@@ -37,6 +37,13 @@ std::string Now() {
     return engine::ToString(engine::Time::time());
 }
 
+// The ad switches persist across runs.
+void SaveSwitch(const char* key, bool& field, bool on, const char* method) {
+    engine::PlayerPrefs::SetInt(key, on ? 1 : 0);
+    field = on;
+    engine::Debug::Log(std::string("SDKManager - ") + method + "() Fired");
+}
+
 }  // namespace
 
 engine::Ref<SDKManager> SDKManager::instance;
@@ -55,38 +62,20 @@ void SDKManager::Reflect(engine::TypeBuilder<SDKManager>& t) {
 }
 
 SDKManager* SDKManager::Instance() {
-    if (!instance) {
-        for (SDKManager* m : engine::FindObjectsOfType<SDKManager>()) {
-            if (m->willDestroy_ || m->IsDestroyQueued() || m->gameObject()->IsDestroyQueued())
-                continue;
-            instance = m;
+    if (!instance)
+        if (SDKManager* found = FindLiveService<SDKManager>()) {
+            instance = found;
             FirstInit() = false;
-            break;
         }
-    }
     if (!instance && FirstInit()) {
         FirstInit() = false;
-        engine::GameObject* go = nullptr;
-        if (auto* tpl = engine::Resources::Load<engine::GameObject>("SDKManager"))
-            go = engine::Object::Instantiate(tpl);
-        if (go && !go->GetComponent<SDKManager>()) {
-            engine::Debug::LogError("The template SDKManager has no SDKManager");
-            engine::Object::DestroyImmediate(go);
-            go = nullptr;
-        }
-        if (!go) {
-            go = engine::GameObject::Create("SDKManager");
-            go->AddComponent<SDKManager>();
-        }
-        go->set_name("SDKManager");
-        instance = go->GetComponent<SDKManager>();
+        instance = MakeService<SDKManager>("SDKManager");
     }
     return instance.get();
 }
 
 void SDKManager::Awake() {
     if (instance && instance.get() != this) {
-        willDestroy_ = true;
         engine::Object::Destroy(gameObject());
         return;
     }
@@ -119,27 +108,21 @@ bool SDKManager::IsRewardAdReady() const {
 }
 
 void SDKManager::CloseAdMobeBannerAllTheTime() {
-    engine::PlayerPrefs::SetInt("IsBannerOpen", 0);
-    isAdmobBannerOpen = false;
-    engine::Debug::Log("SDKManager - CloseAdMobeBannerAllTheTime() Fired");
+    SaveSwitch("IsBannerOpen", isAdmobBannerOpen, false, "CloseAdMobeBannerAllTheTime");
 }
 
 void SDKManager::OpenAdMobeBannerAllTheTime() {
-    engine::PlayerPrefs::SetInt("IsBannerOpen", 1);
-    isAdmobBannerOpen = true;
-    engine::Debug::Log("SDKManager - OpenAdMobeBannerAllTheTime() Fired");
+    SaveSwitch("IsBannerOpen", isAdmobBannerOpen, true, "OpenAdMobeBannerAllTheTime");
 }
 
 void SDKManager::CloseAdMobeInterstitialAllTheTime() {
-    engine::PlayerPrefs::SetInt("IsInterstitialOpen", 0);
-    isAdmobInterstitialOpen = false;
-    engine::Debug::Log("SDKManager - CloseAdMobeInterstitialAllTheTime() Fired");
+    SaveSwitch("IsInterstitialOpen", isAdmobInterstitialOpen, false,
+               "CloseAdMobeInterstitialAllTheTime");
 }
 
 void SDKManager::OpenAdMobeInterstitialAllTheTime() {
-    engine::PlayerPrefs::SetInt("IsInterstitialOpen", 1);
-    isAdmobInterstitialOpen = true;
-    engine::Debug::Log("SDKManager - OpenAdMobeInterstitialAllTheTime() Fired");
+    SaveSwitch("IsInterstitialOpen", isAdmobInterstitialOpen, true,
+               "OpenAdMobeInterstitialAllTheTime");
 }
 
 void SDKManager::FreashSDKComponents() {

@@ -85,7 +85,6 @@ class SDKManager : public engine::MonoBehaviour {
     static engine::Ref<SDKManager> instance;
     void OpenPublisherPage();
     void OpenGameList(MoreGameDialogType dialogType);
-    bool willDestroy_ = false;
 };
 
 }  // namespace game

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
+#include "game/core/ServiceObject.h"
 #include "game/promotion/ZelvarSystemManagers.h"
 
 namespace game {
@@ -47,23 +47,11 @@ void ZelvarMoreGamesList::Reflect(engine::TypeBuilder<ZelvarMoreGamesList>& t) {
 
 ZelvarMoreGamesList* ZelvarMoreGamesList::Instance() {
     if (instance) return instance.get();
-    engine::GameObject* go = nullptr;
-    if (auto* tpl = engine::Resources::Load<engine::GameObject>("ZelvarMoreGamesList"))
-        go = engine::Object::Instantiate(tpl);
-    if (go && !go->GetComponent<ZelvarMoreGamesList>()) {
-        engine::Object::DestroyImmediate(go);
-        go = nullptr;
-    }
-    if (!go) {
-        // Without its template the page has nothing to show, but its callbacks still run.
-        engine::Debug::LogError("ZelvarMoreGamesList: the template ZelvarMoreGamesList is missing");
-        go = engine::GameObject::Create("ZelvarMoreGamesList");
-        go->AddComponent<ZelvarMoreGamesList>();
-    }
-    go->set_name("ZelvarMoreGamesList");
-    engine::Object::DontDestroyOnLoad(go);
-    instance = go->GetComponent<ZelvarMoreGamesList>();
-    return instance.get();
+    // Without its template the page has nothing to show, but its callbacks still run.
+    ZelvarMoreGamesList* page = MakeService<ZelvarMoreGamesList>("ZelvarMoreGamesList", true);
+    engine::Object::DontDestroyOnLoad(page->gameObject());
+    instance = page;
+    return page;
 }
 
 void ZelvarMoreGamesList::Awake() {

@@ -1,9 +1,9 @@
 #include "game/promotion/ZelvarSystemManagers.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "game/core/ServiceObject.h"
 
 namespace game {
 
@@ -14,26 +14,8 @@ void ZelvarSystemManagers::Reflect(engine::TypeBuilder<ZelvarSystemManagers>& t)
 }
 
 ZelvarSystemManagers* ZelvarSystemManagers::Instance() {
-    if (instance) return instance.get();
-    for (ZelvarSystemManagers* m : engine::FindObjectsOfType<ZelvarSystemManagers>()) {
-        if (m->IsDestroyQueued() || m->gameObject()->IsDestroyQueued()) continue;
-        instance = m;
-        return m;
-    }
-    engine::GameObject* go = nullptr;
-    if (auto* tpl = engine::Resources::Load<engine::GameObject>("ZelvarSystemManagers"))
-        go = engine::Object::Instantiate(tpl);
-    if (go && !go->GetComponent<ZelvarSystemManagers>()) {
-        engine::Debug::LogError("The template ZelvarSystemManagers has no ZelvarSystemManagers");
-        engine::Object::DestroyImmediate(go);
-        go = nullptr;
-    }
-    if (!go) {
-        go = engine::GameObject::Create("ZelvarSystemManagers");
-        go->AddComponent<ZelvarSystemManagers>();
-    }
-    go->set_name("ZelvarSystemManagers");
-    instance = go->GetComponent<ZelvarSystemManagers>();
+    if (!instance) instance = FindLiveService<ZelvarSystemManagers>();
+    if (!instance) instance = MakeService<ZelvarSystemManagers>("ZelvarSystemManagers");
     return instance.get();
 }
 

@@ -45,15 +45,16 @@ def getter_type(kind):
 
 
 def setter_param(kind):
-    if kind in ("int", "float", "bool", "color"):
-        return f"{cpp_type(kind)} value"
-    if kind == "string":
-        return "std::string value"
     return f"{cpp_type(kind)} value"
 
 
+def referenced(fields):
+    """The record classes that ref: and list: fields name."""
+    return sorted({k.split(":", 1)[1] for _, k in fields if ":" in k})
+
+
 def header(cls, doc, fields):
-    refs = sorted({k.split(":", 1)[1] for _, k in fields if ":" in k})
+    refs = referenced(fields)
     lines = [BANNER, "#pragma once\n"]
     lines.append(f"// {doc} Schema \"{schema.schema_name(cls)}\".\n")
     includes = ["<memory>", "<string>", "<vector>"]
@@ -101,7 +102,7 @@ SAVED = {"int": "SavedInt", "float": "SavedFloat", "bool": "SavedBool", "string"
 
 
 def source(cls, fields):
-    refs = sorted({k.split(":", 1)[1] for _, k in fields if ":" in k})
+    refs = referenced(fields)
     out = [BANNER, f'#include "game/core/{cls}.h"\n\n']
     for r in refs:
         if r != cls:

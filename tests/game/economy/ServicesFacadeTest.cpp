@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "kits/analytics/AnalyticsSystem.h"
 #include "kits/analytics/RecordingAnalytics.h"
 #include "tests/support/AssetFixture.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -121,6 +123,30 @@ TEST_F(ServicesFacadeTest, WithoutItsTemplateItIsANewObjectWithNoPagesToOpen) {
     sdk->OpenMoreGames(true, MoreGameDialogType::SplashMoreGameList, "");
     EXPECT_TRUE(urls.opened().empty());
     EXPECT_EQ(env.log().Errors(), 0);
+}
+
+TEST_F(ServicesFacadeTest, ATemplateWithoutItsComponentIsLoggedAndAPlainObjectServesInstead) {
+    testsupport::TempDir assets;
+    std::filesystem::copy_file(testsupport::FixtureAssetsDir() / "ProjectSettings.json",
+                               assets.path() / "ProjectSettings.json");
+    std::filesystem::create_directories(assets.path() / "Resources");
+    for (const char* name : {"IronSourceAdsManagers", "ZelvarSystemManagers"})
+        ASSERT_TRUE(engine::File::WriteAllText(
+            assets.path() / "Resources" / (std::string(name) + ".prefab.json"),
+            R"({"objects": [{"id": 1, "name": "Empty", "components": []}]})"));
+    testsupport::AssetRootScope scope(assets.path());
+
+    IronSourceAdsManagers* ads = IronSourceAdsManagers::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->gameObject()->name(), "IronSourceAdsManagers");
+    EXPECT_EQ(IronSourceAdsManagers::Instance(), ads);
+    ZelvarSystemManagers* promotion = ZelvarSystemManagers::Instance();
+    ASSERT_NE(promotion, nullptr);
+    EXPECT_EQ(promotion->gameObject()->name(), "ZelvarSystemManagers");
+    EXPECT_EQ(engine::GameObject::Find("Empty"), nullptr);
+    EXPECT_TRUE(
+        env.log().Contains("The template IronSourceAdsManagers has no IronSourceAdsManagers"));
+    EXPECT_EQ(env.log().Errors(), 2);
 }
 
 struct Choice {

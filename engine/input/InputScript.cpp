@@ -68,7 +68,7 @@ bool Count(const std::string& s, int& out) {
 }  // namespace
 
 void InputScript::SetScreenRectResolver(ScreenRectResolver r) {
-    Resolver() = std::move(r);
+    Resolver() = r ? std::move(r) : ScreenRectResolver(InterfaceRect);
 }
 const InputScript::ScreenRectResolver& InputScript::screenRectResolver() {
     return Resolver();
@@ -289,8 +289,7 @@ void InputScriptPlayer::Run(const InputCommand& c) {
                 Debug::LogError(where + "cannot tap '" + c.name + "': no such active object");
                 break;
             }
-            const auto& resolve = InputScript::screenRectResolver();
-            std::optional<Rect> r = resolve ? resolve(go) : std::nullopt;
+            std::optional<Rect> r = InputScript::screenRectResolver()(go);
             if (!r) {
                 Debug::LogError(
                     where + "cannot tap '" + c.name + "': it has no place on the screen", go);

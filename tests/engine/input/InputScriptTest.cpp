@@ -140,6 +140,10 @@ TEST(InputScript, ATapPressesTheCentreOfTheElementAndReleasesNextFrame) {
 TEST(InputScript, ATapPressesARealButtonOfTheInterface) {
     testsupport::TestEngine env;
     engine::Screen::Reset();
+    // Clearing a custom resolver puts the interface rectangles back.
+    InputScript::SetScreenRectResolver(
+        [](engine::GameObject*) { return std::optional<engine::Rect>(); });
+    InputScript::SetScreenRectResolver(nullptr);
     auto* canvas = engine::GameObject::Create("Canvas", engine::RectTransform::StaticType());
     canvas->AddComponent<engine::Canvas>();
     auto* play = engine::GameObject::Create("Play", engine::RectTransform::StaticType());

@@ -177,7 +177,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             c.vector = Vector3(static_cast<float>(v[0]), static_cast<float>(v[1]),
                                static_cast<float>(v[2]));
         } else if (cmd == "mouse" || cmd == "click") {
-            if (!needs(2, "mouse X Y")) return std::nullopt;
+            if (!needs(2, cmd == "mouse" ? "mouse X Y" : "click X Y")) return std::nullopt;
             double x, y;
             if (!Number(arg(0), x) || !Number(arg(1), y))
                 return fail("a point is two numbers of pixels");

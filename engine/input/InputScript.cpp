@@ -68,7 +68,7 @@ bool Count(const std::string& s, int& out) {
 }  // namespace
 
 void InputScript::SetScreenRectResolver(ScreenRectResolver r) {
-    Resolver() = std::move(r);
+    Resolver() = r ? std::move(r) : ScreenRectResolver(InterfaceRect);
 }
 const InputScript::ScreenRectResolver& InputScript::screenRectResolver() {
     return Resolver();
@@ -177,7 +177,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             c.vector = Vector3(static_cast<float>(v[0]), static_cast<float>(v[1]),
                                static_cast<float>(v[2]));
         } else if (cmd == "mouse" || cmd == "click") {
-            if (!needs(2, "mouse X Y")) return std::nullopt;
+            if (!needs(2, cmd == "mouse" ? "mouse X Y" : "click X Y")) return std::nullopt;
             double x, y;
             if (!Number(arg(0), x) || !Number(arg(1), y))
                 return fail("a point is two numbers of pixels");
@@ -289,8 +289,7 @@ void InputScriptPlayer::Run(const InputCommand& c) {
                 Debug::LogError(where + "cannot tap '" + c.name + "': no such active object");
                 break;
             }
-            const auto& resolve = InputScript::screenRectResolver();
-            std::optional<Rect> r = resolve ? resolve(go) : std::nullopt;
+            std::optional<Rect> r = InputScript::screenRectResolver()(go);
             if (!r) {
                 Debug::LogError(
                     where + "cannot tap '" + c.name + "': it has no place on the screen", go);

@@ -28,8 +28,8 @@ void InputSystem::PollInput() {
     player_.Step(Time::unscaledTimeAsDouble(), Time::frameCount());
     if (simulateTilt) {
         // Last frame's raw axes: keys and sticks only count once BeginFrame has read them.
-        const float x = std::clamp(Input::GetAxisRaw("Horizontal"), -1.0f, 1.0f) * 0.5f;
-        const float y = std::clamp(Input::GetAxisRaw("Vertical"), -1.0f, 1.0f) * 0.5f;
+        const float x = Input::GetAxisRaw("Horizontal") * 0.5f;
+        const float y = Input::GetAxisRaw("Vertical") * 0.5f;
         const Vector3 sim(x, y, -std::sqrt(std::max(0.0f, 1.0f - x * x - y * y)));
         if (sim != lastSimulated_) {
             Input::InjectAcceleration(sim);

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -34,13 +35,8 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::Raycast(Vector2 p) const {
-    RectTransform* rt = rectTransform();
-    if (!rt) return false;
     // Inside the rectangle in its own plane, so rotated and scaled elements hit as drawn.
-    Vector3 local = rt->InverseTransformPoint(Vector3(p.x, p.y, rt->position().z));
-    Rect r = rt->rect();
-    if (local.x < r.xMin() || local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax())
-        return false;
+    if (!RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), p)) return false;
     Rect clip;
     if (Clipping::FindClipRect(transform(), clip) &&
         (p.x < clip.xMin() || p.x > clip.xMax() || p.y < clip.yMin() || p.y > clip.yMax()))

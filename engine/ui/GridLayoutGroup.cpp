@@ -24,6 +24,15 @@ void GridLayoutGroup::Reflect(TypeBuilder<GridLayoutGroup>& t) {
         .Field("constraintCount", &GridLayoutGroup::constraintCount_);
 }
 
+namespace {
+// Cells of `cell` with `spacing` between them that fit in `space` (at least one); no limit
+// when cells take no room.
+int CellsThatFit(float space, float cell, float spacing) {
+    if (cell + spacing <= 0) return INT_MAX;
+    return std::max(1, static_cast<int>(std::floor((space + spacing + 0.001f) / (cell + spacing))));
+}
+}  // namespace
+
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     const int n = static_cast<int>(rectChildren().size());
@@ -50,10 +59,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else if (constraint_ == Constraint::FixedRowCount) {
         minRows = constraintCount();
     } else {
-        const float width = RectSize(0);
-        const int perRow = std::max(
-            1, static_cast<int>(std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) /
-                                           (cellSize_.x + spacing_.x))));
+        const int perRow =
+            CellsThatFit(RectSize(0) - padding_.horizontal(), cellSize_.x, spacing_.x);
         minRows = static_cast<int>(std::ceil(n / static_cast<float>(perRow)));
     }
     const float space =
@@ -83,16 +90,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellsY = constraintCount();
         if (n > cellsY) cellsX = n / cellsY + (n % cellsY > 0 ? 1 : 0);
     } else {
-        cellsX = cellSize_.x + spacing_.x <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor(
-                                       (width - padding_.horizontal() + spacing_.x + 0.001f) /
-                                       (cellSize_.x + spacing_.x))));
-        cellsY = cellSize_.y + spacing_.y <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor(
-                                       (height - padding_.vertical() + spacing_.y + 0.001f) /
-                                       (cellSize_.y + spacing_.y))));
+        cellsX = CellsThatFit(width - padding_.horizontal(), cellSize_.x, spacing_.x);
+        cellsY = CellsThatFit(height - padding_.vertical(), cellSize_.y, spacing_.y);
     }
     const int cornerX = static_cast<int>(startCorner_) % 2;
     const int cornerY = static_cast<int>(startCorner_) / 2;

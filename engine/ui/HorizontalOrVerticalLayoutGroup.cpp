@@ -33,8 +33,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float padding =
-        static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float padding = PaddingAlong(axis);
     const bool control = axis == 0 ? childControlWidth_ : childControlHeight_;
     const bool expand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
@@ -71,8 +70,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     auto childAt = [&](int i) { return children[reverseArrangement_ ? n - 1 - i : i]; };
 
     if (alongOtherAxis) {
-        const float inner =
-            size - static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+        const float inner = size - PaddingAlong(axis);
         for (int i = 0; i < n; ++i) {
             RectTransform* child = childAt(i);
             float min, preferred, flexible;
@@ -89,14 +87,12 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         return;
     }
 
-    float pos = static_cast<float>(axis == 0 ? padding_.left : padding_.top);
+    float pos = PaddingStart(axis);
     float itemFlexibleMultiplier = 0;
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                           static_cast<float>(axis == 0 ? padding_.horizontal()
-                                                                        : padding_.vertical()));
+            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - PaddingAlong(axis));
         else if (GetTotalFlexibleSize(axis) > 0)
             itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
+#include "engine/math/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -17,15 +18,9 @@ Ref<InputField>& FocusedField() {
     return f;
 }
 
-// Cuts to `limit` characters (code points), never inside one.
+// Cuts to `limit` characters (code points), never inside one; 0 is no limit.
 std::string Limit(std::string s, int limit) {
-    if (limit <= 0) return s;
-    int count = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-        if (count++ == limit) return s.substr(0, i);
-    }
-    return s;
+    return limit <= 0 ? s : Utf8::Truncate(s, static_cast<size_t>(limit));
 }
 }  // namespace
 
@@ -104,10 +99,7 @@ void InputField::set_placeholder(Graphic* g) {
 void InputField::UpdateLabel() {
     if (Text* label = textComponent_.get()) {
         if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin) {
-            size_t n = 0;
-            for (char c : text_)
-                if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-            label->set_text(std::string(n, '*'));
+            label->set_text(std::string(Utf8::Length(text_), '*'));
         } else {
             label->set_text(text_);
         }
@@ -175,12 +167,8 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
-    if (Input::GetKeyDown(KeyCode::Backspace) && !readOnly_ && !text_.empty()) {
-        size_t i = text_.size() - 1;
-        while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80)
-            --i;
-        Apply(text_.substr(0, i), true);
-    }
+    if (Input::GetKeyDown(KeyCode::Backspace) && !readOnly_ && !text_.empty())
+        Apply(Utf8::Truncate(text_, Utf8::Length(text_) - 1), true);
 }
 
 }  // namespace engine

@@ -62,11 +62,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding +
-                     static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
-    float surplus = RectSize(axis) - required;
-    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
-           surplus * GetAlignmentOnAxis(axis);
+    float surplus = RectSize(axis) - (requiredSpaceWithoutPadding + PaddingAlong(axis));
+    return PaddingStart(axis) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {

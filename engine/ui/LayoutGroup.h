@@ -42,6 +42,13 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     float RectSize(int axis) const;
+    // Padding at both ends of an axis, and at its start (left, top).
+    float PaddingAlong(int axis) const {
+        return static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    }
+    float PaddingStart(int axis) const {
+        return static_cast<float>(axis == 0 ? padding_.left : padding_.top);
+    }
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;

@@ -99,47 +99,21 @@ void Selectable::DoStateTransition(bool instant) {
     SelectionState s = isActiveAndEnabled() ? currentSelectionState() : SelectionState::Normal;
     shown_ = s;
     shownOnce_ = true;
+    const auto state = static_cast<size_t>(s);
     Graphic* g = targetGraphic_.get();
     if (transition_ == Transition::ColorTint && g) {
-        Color c = colors_.normalColor;
-        switch (s) {
-            case SelectionState::Highlighted:
-                c = colors_.highlightedColor;
-                break;
-            case SelectionState::Pressed:
-                c = colors_.pressedColor;
-                break;
-            case SelectionState::Selected:
-                c = colors_.selectedColor;
-                break;
-            case SelectionState::Disabled:
-                c = colors_.disabledColor;
-                break;
-            default:
-                break;
-        }
-        g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true,
-                          true);
+        const Color byState[] = {colors_.normalColor, colors_.highlightedColor,
+                                 colors_.pressedColor, colors_.selectedColor,
+                                 colors_.disabledColor};
+        g->CrossFadeColor(byState[state] * colors_.colorMultiplier,
+                          instant ? 0 : colors_.fadeDuration, true, true);
     } else if (transition_ == Transition::SpriteSwap) {
         if (Image* img = image()) {
-            Sprite* sprite = nullptr;
-            switch (s) {
-                case SelectionState::Highlighted:
-                    sprite = spriteState_.highlightedSprite.get();
-                    break;
-                case SelectionState::Pressed:
-                    sprite = spriteState_.pressedSprite.get();
-                    break;
-                case SelectionState::Selected:
-                    sprite = spriteState_.selectedSprite.get();
-                    break;
-                case SelectionState::Disabled:
-                    sprite = spriteState_.disabledSprite.get();
-                    break;
-                default:
-                    break;
-            }
-            img->set_overrideSprite(sprite);
+            // The normal state shows the image's own sprite.
+            Sprite* const byState[] = {
+                nullptr, spriteState_.highlightedSprite.get(), spriteState_.pressedSprite.get(),
+                spriteState_.selectedSprite.get(), spriteState_.disabledSprite.get()};
+            img->set_overrideSprite(byState[state]);
         }
     }
 }

@@ -45,6 +45,7 @@ TEST(InputScript, ReportsTheFirstFaultWithItsLine) {
          "line 1: 'wait' needs seconds or a number of frames ('wait 0.5', 'wait 3 frames')"},
         {"axis Horizontal 2", "line 1: an axis value is between -1 and 1"},
         {"axis Horizontal", "line 1: 'axis' is written 'axis NAME VALUE'"},
+        {"click 100", "line 1: 'click' is written 'click X Y'"},
         {"button Jump sideways", "line 1: a button goes 'down' or 'up'"},
         {"tilt 0 nan 1", "line 1: tilt takes three numbers in g"},
         {"axis \"Mouse X 1", "line 1: a quote is not closed"},
@@ -140,6 +141,10 @@ TEST(InputScript, ATapPressesTheCentreOfTheElementAndReleasesNextFrame) {
 TEST(InputScript, ATapPressesARealButtonOfTheInterface) {
     testsupport::TestEngine env;
     engine::Screen::Reset();
+    // Clearing a custom resolver puts the interface rectangles back.
+    InputScript::SetScreenRectResolver(
+        [](engine::GameObject*) { return std::optional<engine::Rect>(); });
+    InputScript::SetScreenRectResolver(nullptr);
     auto* canvas = engine::GameObject::Create("Canvas", engine::RectTransform::StaticType());
     canvas->AddComponent<engine::Canvas>();
     auto* play = engine::GameObject::Create("Play", engine::RectTransform::StaticType());

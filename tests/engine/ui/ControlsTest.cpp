@@ -191,6 +191,27 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhenFocusedAndReportsTheEndOfEditin
     EXPECT_EQ(ended, "45");
 }
 
+TEST_F(ControlsTest, InputFieldLimitsMasksAndDeletesWholeCharacters) {
+    auto* box = uitest::MakeImage("Name", canvas->transform(), {}, {200, 40});
+    RectTransform* label = uitest::MakeRect("Text", box->transform());
+    auto* text = label->gameObject()->AddComponent<engine::Text>();
+    auto* field = box->gameObject()->AddComponent<engine::InputField>();
+    field->set_textComponent(text);
+    field->set_contentType(engine::InputField::ContentType::Password);
+    field->set_characterLimit(3);
+    ui.Tap("Canvas/Name");
+    ASSERT_TRUE(field->isFocused());
+    field->InsertText("\xC3\xA4\xC3\xB6\xE2\x82\xAC\xC3\x9F");  // four characters, nine bytes
+    EXPECT_EQ(field->text(), "\xC3\xA4\xC3\xB6\xE2\x82\xAC");
+    EXPECT_EQ(ui.TextOf("Canvas/Name/Text"), "***");
+    engine::Input::InjectKey(engine::KeyCode::Backspace, true);
+    env.Frames(1);
+    engine::Input::InjectKey(engine::KeyCode::Backspace, false);
+    env.Frames(1);
+    EXPECT_EQ(field->text(), "\xC3\xA4\xC3\xB6");
+    EXPECT_EQ(ui.TextOf("Canvas/Name/Text"), "**");
+}
+
 TEST_F(ControlsTest, StoredListenersFromSceneDataReachTheirMethods) {
     engine::Register<uitest::Receiver>();
     auto* receiver = canvas->gameObject()->AddComponent<uitest::Receiver>();

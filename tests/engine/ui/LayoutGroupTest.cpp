@@ -95,6 +95,12 @@ TEST_F(LayoutGroupTest, FlexibleGridFitsAsManyColumnsAsTheWidthHolds) {
     EXPECT_NEAR(EdgesOf(cells[2]).left, -150 + 200, 1e-3f);  // three to a row
     EXPECT_NEAR(EdgesOf(cells[3]).left, -150, 1e-3f);
     EXPECT_NEAR(grid->preferredHeight(), 4 * 90 + 3 * 10, 1e-3f);
+    // Cells that take no width all fit in one row, and the group asks for that one row.
+    grid->set_cellSize({10, 90});
+    grid->set_spacing({-10, 10});
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(box);
+    EXPECT_NEAR(EdgesOf(cells[9]).top, EdgesOf(cells[0]).top, 1e-3f);
+    EXPECT_NEAR(grid->preferredHeight(), 90, 1e-3f);
 }
 
 TEST_F(LayoutGroupTest, VerticalListStacksPreferredHeightsFromTheTop) {

@@ -18,7 +18,7 @@ engine::RectTransform* MakeRect(const std::string& name, engine::Transform* pare
                                 engine::Vector2 anchorMax = {0.5f, 0.5f},
                                 engine::Vector2 position = {}, engine::Vector2 size = {100, 100},
                                 engine::Vector2 pivot = {0.5f, 0.5f});
-// A full-screen-sized image in the middle of the parent.
+// An image of `size`, `position` from the middle of the parent.
 engine::Image* MakeImage(const std::string& name, engine::Transform* parent,
                          engine::Vector2 position = {}, engine::Vector2 size = {200, 200});
 

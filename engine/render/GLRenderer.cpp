@@ -145,17 +145,22 @@ void main() {
 }
 )";
 
+// Logs the info log of a shader or program whose compile or link step failed.
+template <class GetIv, class GetLog>
+void CheckStatus(unsigned object, GLenum status, GetIv getIv, GetLog getLog, const char* what) {
+    GLint ok = 0;
+    getIv(object, status, &ok);
+    if (ok) return;
+    char log[2048];
+    getLog(object, sizeof log, nullptr, log);
+    Debug::LogError(std::string(what) + log);
+}
+
 unsigned Compile(GLenum type, const char* src) {
     unsigned s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Debug::LogError(std::string("Shader compile error: ") + log);
-    }
+    CheckStatus(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "Shader compile error: ");
     return s;
 }
 
@@ -165,13 +170,7 @@ unsigned Link(const char* vs, const char* fs) {
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Debug::LogError(std::string("Shader link error: ") + log);
-    }
+    CheckStatus(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "Shader link error: ");
     glDeleteShader(v);
     glDeleteShader(f);
     return p;

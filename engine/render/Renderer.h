@@ -82,6 +82,9 @@ class Renderer : public Component {
     bool SubmitWorldGeometry(RenderDraw& out, MeshGeometry& geometry, uint64_t& version) const;
 
   private:
+    // The renderer's own copy of the material in `slot`, made when the slot holds none.
+    Material* InstanceAt(size_t slot);
+
     bool enabled_ = true;
     ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;

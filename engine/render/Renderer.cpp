@@ -61,17 +61,22 @@ std::vector<Material*> Renderer::materials() {
     return out;
 }
 
-Bounds Renderer::bounds() const {
+bool Renderer::WorldBounds(Bounds& out) const {
     Bounds local;
-    if (!LocalBounds(local)) return Bounds(transform()->position(), Vector3::zero());
+    if (!LocalBounds(local)) return false;
     const Matrix4x4& m = transform()->localToWorldMatrix();
     Vector3 mn = local.min(), mx = local.max();
-    Bounds out(m.MultiplyPoint3x4(mn), Vector3::zero());
+    out = Bounds(m.MultiplyPoint3x4(mn), Vector3::zero());
     for (int i = 0; i < 8; ++i) {
         Vector3 c((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
         out.Encapsulate(m.MultiplyPoint3x4(c));
     }
-    return out;
+    return true;
+}
+
+Bounds Renderer::bounds() const {
+    Bounds b;
+    return WorldBounds(b) ? b : Bounds(transform()->position(), Vector3::zero());
 }
 
 bool Renderer::CommitVisibility() {

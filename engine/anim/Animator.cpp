@@ -126,13 +126,17 @@ void Animator::SetIKHintPositionWeight(AvatarIKHint h, float w) {
     hints_[Hint(h)].weight = std::clamp(w, 0.0f, 1.0f);
 }
 
-void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    int s = FindState(stateName);
-    if (s < 0) {
+int Animator::FindStateOrWarn(std::string_view name, const char* caller) {
+    const int s = FindState(name);
+    if (s < 0)
         Debug::LogWarning(
-            "Animator.Play: state '" + std::string(stateName) + "' could not be found", this);
-        return;
-    }
+            std::string(caller) + ": state '" + std::string(name) + "' could not be found", this);
+    return s;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    const int s = FindStateOrWarn(stateName, "Animator.Play");
+    if (s < 0) return;
     (void)layer;
     EnsureStarted();
     current_ = s;
@@ -163,12 +167,8 @@ void Animator::StartFade(int to, float seconds, float normalizedOffset) {
 void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer,
                          float offset) {
     (void)layer;
-    int s = FindState(stateName);
-    if (s < 0) {
-        Debug::LogWarning(
-            "Animator.CrossFade: state '" + std::string(stateName) + "' could not be found", this);
-        return;
-    }
+    const int s = FindStateOrWarn(stateName, "Animator.CrossFade");
+    if (s < 0) return;
     EnsureStarted();
     const float length = current_ >= 0 ? states[static_cast<size_t>(current_)].length : 0.0f;
     StartFade(s, normalizedDuration * length, offset);
@@ -177,12 +177,8 @@ void Animator::CrossFade(std::string_view stateName, float normalizedDuration, i
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer,
                                     float offset) {
     (void)layer;
-    int s = FindState(stateName);
-    if (s < 0) {
-        Debug::LogWarning(
-            "Animator.CrossFade: state '" + std::string(stateName) + "' could not be found", this);
-        return;
-    }
+    const int s = FindStateOrWarn(stateName, "Animator.CrossFade");
+    if (s < 0) return;
     StartFade(s, seconds, offset);
 }
 

@@ -107,6 +107,8 @@ class Animator : public Behaviour {
     static size_t Goal(AvatarIKGoal g) { return static_cast<size_t>(g) & 3; }
     static size_t Hint(AvatarIKHint h) { return static_cast<size_t>(h) & 3; }
     int FindState(std::string_view name) const;
+    // The state's index, or -1 with a warning naming the caller.
+    int FindStateOrWarn(std::string_view name, const char* caller);
     int FindParameter(std::string_view name) const;
     Param* ParamFor(std::string_view name, AnimatorControllerParameterType type);
     const Param* ParamFor(std::string_view name, AnimatorControllerParameterType type) const;

@@ -138,8 +138,8 @@ void DrawFilled(UiDrawList& ui, const Frame& f, const Image& img, Texture* tex, 
     float cx = 0.5f, cy = 0.5f, start = 0, sweep = 2 * kPi;
     const int o = img.fillOrigin() & 3;
     if (img.fillMethod() == Image::FillMethod::Radial360) {
-        start = o * kPi / 2;  // Bottom, Right, Top, Left: the original counts from the bottom
-        start = o == 0 ? kPi : o == 1 ? 1.5f * kPi : o == 2 ? 0 : 0.5f * kPi;
+        const float st[4] = {kPi, 1.5f * kPi, 0, 0.5f * kPi};  // Bottom, Right, Top, Left
+        start = st[o];
     } else if (img.fillMethod() == Image::FillMethod::Radial180) {
         sweep = kPi;
         const float ex[4] = {0.5f, 0, 0.5f, 1}, ey[4] = {0, 0.5f, 1, 0.5f};

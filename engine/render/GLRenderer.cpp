@@ -145,17 +145,22 @@ void main() {
 }
 )";
 
+// Logs the info log of a shader or program whose compile or link step failed.
+template <class GetIv, class GetLog>
+void CheckStatus(unsigned object, GLenum status, GetIv getIv, GetLog getLog, const char* what) {
+    GLint ok = 0;
+    getIv(object, status, &ok);
+    if (ok) return;
+    char log[2048];
+    getLog(object, sizeof log, nullptr, log);
+    Debug::LogError(std::string(what) + log);
+}
+
 unsigned Compile(GLenum type, const char* src) {
     unsigned s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Debug::LogError(std::string("Shader compile error: ") + log);
-    }
+    CheckStatus(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "Shader compile error: ");
     return s;
 }
 
@@ -165,13 +170,7 @@ unsigned Link(const char* vs, const char* fs) {
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Debug::LogError(std::string("Shader link error: ") + log);
-    }
+    CheckStatus(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "Shader link error: ");
     glDeleteShader(v);
     glDeleteShader(f);
     return p;
@@ -202,9 +201,18 @@ struct GLRenderer::TexEntry {
     ~TexEntry() { glDeleteTextures(1, &tex); }
 };
 
-struct GLRenderer::MeshUniforms {
-    int model, viewProj, normalMat, texST, kind, color, tex, lightDir, lightColor, ambient, camPos,
-        fogMode, fogColor, fog, pointCount, pointPos, pointColor;
+// Uniform locations, looked up once per program.
+struct GLRenderer::Uniforms {
+    struct {
+        int model, viewProj, normalMat, texST, kind, color, tex, lightDir, lightColor, ambient,
+            camPos, fogMode, fogColor, fog, pointCount, pointPos, pointColor;
+    } mesh;
+    struct {
+        int invViewProj, camPos, top, horizon, bottom, exposure;
+    } sky;
+    struct {
+        int screen, alphaOnly, tex;
+    } ui;
 };
 
 GLRenderer::GLRenderer() {
@@ -213,12 +221,18 @@ GLRenderer::GLRenderer() {
     meshProgram_ = Link(kMeshVS, kMeshFS);
     skyProgram_ = Link(kSkyVS, kSkyFS);
     uiProgram_ = Link(kUiVS, kUiFS);
-    mu_ = std::make_unique<MeshUniforms>();
-    auto L = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
-    *mu_ = {L("uModel"),    L("uViewProj"),  L("uNormalMat"), L("uTexST"),      L("uKind"),
-            L("uColor"),    L("uTex"),       L("uLightDir"),  L("uLightColor"), L("uAmbient"),
-            L("uCamPos"),   L("uFogMode"),   L("uFogColor"),  L("uFog"),        L("uPointCount"),
-            L("uPointPos"), L("uPointColor")};
+    u_ = std::make_unique<Uniforms>();
+    auto M = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
+    u_->mesh = {M("uModel"),      M("uViewProj"), M("uNormalMat"),  M("uTexST"),
+                M("uKind"),       M("uColor"),    M("uTex"),        M("uLightDir"),
+                M("uLightColor"), M("uAmbient"),  M("uCamPos"),     M("uFogMode"),
+                M("uFogColor"),   M("uFog"),      M("uPointCount"), M("uPointPos"),
+                M("uPointColor")};
+    auto S = [&](const char* n) { return glGetUniformLocation(skyProgram_, n); };
+    u_->sky = {S("uInvViewProj"), S("uCamPos"), S("uTop"),
+               S("uHorizon"),     S("uBottom"), S("uExposure")};
+    auto U = [&](const char* n) { return glGetUniformLocation(uiProgram_, n); };
+    u_->ui = {U("uScreen"), U("uAlphaOnly"), U("uTex")};
     glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -286,15 +300,14 @@ void GLRenderer::Clear(bool color, bool depth, Color c) {
 }
 
 void GLRenderer::DrawSky(const Sky& sky, const Matrix4x4& ivp, Vector3 cam) {
+    const auto& u = u_->sky;
     glUseProgram(skyProgram_);
-    glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, ivp.m);
-    glUniform3f(glGetUniformLocation(skyProgram_, "uCamPos"), cam.x, cam.y, cam.z);
-    glUniform3f(glGetUniformLocation(skyProgram_, "uTop"), sky.top.r, sky.top.g, sky.top.b);
-    glUniform3f(glGetUniformLocation(skyProgram_, "uHorizon"), sky.horizon.r, sky.horizon.g,
-                sky.horizon.b);
-    glUniform3f(glGetUniformLocation(skyProgram_, "uBottom"), sky.bottom.r, sky.bottom.g,
-                sky.bottom.b);
-    glUniform1f(glGetUniformLocation(skyProgram_, "uExposure"), sky.exposure);
+    glUniformMatrix4fv(u.invViewProj, 1, GL_FALSE, ivp.m);
+    glUniform3f(u.camPos, cam.x, cam.y, cam.z);
+    glUniform3f(u.top, sky.top.r, sky.top.g, sky.top.b);
+    glUniform3f(u.horizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
+    glUniform3f(u.bottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
+    glUniform1f(u.exposure, sky.exposure);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -377,7 +390,7 @@ int GLRenderer::SubmeshCount(const RenderDraw& d) {
 void GLRenderer::DrawMesh(const RenderDraw& d, int submesh, const Params& p) {
     MeshEntry* e = MeshFor(d);
     if (!e || submesh < 0 || submesh >= static_cast<int>(e->submeshes.size())) return;
-    const MeshUniforms& u = *mu_;
+    const auto& u = u_->mesh;
     glUseProgram(meshProgram_);
     glUniformMatrix4fv(u.model, 1, GL_FALSE, d.model.m);
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, p.viewProjection.m);
@@ -439,11 +452,11 @@ void GLRenderer::DrawMesh(const RenderDraw& d, int submesh, const Params& p) {
 void GLRenderer::DrawUi(const std::vector<UiVertex>& tris, unsigned texture, bool alphaOnly, int w,
                         int h) {
     if (tris.empty()) return;
+    const auto& u = u_->ui;
     glUseProgram(uiProgram_);
-    glUniform2f(glGetUniformLocation(uiProgram_, "uScreen"), static_cast<float>(w),
-                static_cast<float>(h));
-    glUniform1i(glGetUniformLocation(uiProgram_, "uAlphaOnly"), alphaOnly ? 1 : 0);
-    glUniform1i(glGetUniformLocation(uiProgram_, "uTex"), 0);
+    glUniform2f(u.screen, static_cast<float>(w), static_cast<float>(h));
+    glUniform1i(u.alphaOnly, alphaOnly ? 1 : 0);
+    glUniform1i(u.tex, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : WhiteTexture());
     glDisable(GL_DEPTH_TEST);

@@ -104,8 +104,8 @@ class GLRenderer {
     std::unordered_map<int64_t, std::unique_ptr<MeshEntry>> meshes_;
     std::unordered_map<int64_t, std::unique_ptr<TexEntry>> textures_;
     std::unordered_map<const FontFace*, std::pair<unsigned, uint64_t>> fonts_;
-    struct MeshUniforms;
-    std::unique_ptr<MeshUniforms> mu_;
+    struct Uniforms;
+    std::unique_ptr<Uniforms> u_;
 };
 
 }  // namespace engine

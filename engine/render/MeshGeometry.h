@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -20,7 +19,6 @@ struct MeshGeometry {
     void Clear() {
         positions.clear(), normals.clear(), uvs.clear(), colors.clear(), submeshes.clear();
     }
-    Bounds ComputeBounds() const;
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// By PrimitiveType.
+const char* const kNames[] = {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"};
+
 struct Builder {
     MeshGeometry g;
     Builder() { g.submeshes.resize(1); }
@@ -168,16 +171,12 @@ Mesh* Primitives::ToMesh(const MeshGeometry& g, std::string name) {
 Mesh* Primitives::GetMesh(PrimitiveType type) {
     static Ref<Mesh> cache[6];
     Ref<Mesh>& slot = cache[static_cast<int>(type)];
-    if (!slot) {
-        static const char* names[] = {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"};
-        slot = ToMesh(Build(type), names[static_cast<int>(type)]);
-    }
+    if (!slot) slot = ToMesh(Build(type), kNames[static_cast<int>(type)]);
     return slot.get();
 }
 
 GameObject* Primitives::CreatePrimitive(PrimitiveType type) {
-    static const char* names[] = {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"};
-    GameObject* go = GameObject::Create(names[static_cast<int>(type)]);
+    GameObject* go = GameObject::Create(kNames[static_cast<int>(type)]);
     go->AddComponent<MeshFilter>()->set_sharedMesh(GetMesh(type));
     static Ref<Material> defaultMaterial;
     if (!defaultMaterial) {

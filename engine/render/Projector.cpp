@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
@@ -10,48 +9,20 @@
 
 namespace engine {
 
-namespace {
-
-// Distance along the ray to the box, or false.
-bool RayBox(const Vector3& o, const Vector3& d, const Bounds& b, float& t) {
-    float t0 = 0, t1 = std::numeric_limits<float>::max();
-    const Vector3 mn = b.min(), mx = b.max();
-    for (int a = 0; a < 3; ++a) {
-        const float oa = a == 0 ? o.x : a == 1 ? o.y : o.z, da = a == 0 ? d.x : a == 1 ? d.y : d.z;
-        const float lo = a == 0   ? mn.x
-                         : a == 1 ? mn.y
-                                  : mn.z,
-                    hi = a == 0   ? mx.x
-                         : a == 1 ? mx.y
-                                  : mx.z;
-        if (std::fabs(da) < 1e-8f) {
-            if (oa < lo || oa > hi) return false;
-            continue;
-        }
-        float n = (lo - oa) / da, f = (hi - oa) / da;
-        if (n > f) std::swap(n, f);
-        t0 = std::max(t0, n);
-        t1 = std::min(t1, f);
-        if (t0 > t1) return false;
-    }
-    t = t0;
-    return true;
-}
-
-}  // namespace
-
 bool Projector::FindSurface(Vector3& point, float& distance) const {
     const Vector3 origin = transform()->position(), dir = transform()->forward();
+    const Ray ray(origin, dir);
     float best = far_;
     bool found = false;
     for (Renderer* r : FindObjectsOfType<Renderer>()) {
         if (r == this || !r->enabled() || dynamic_cast<Projector*>(r)) continue;
         if (ignoreLayers_ & (1 << r->gameObject()->layer())) continue;
         if (r->transform()->IsChildOf(transform()->root())) continue;
-        Bounds local;
-        if (!r->LocalBounds(local)) continue;
+        Bounds b;
         float t;
-        if (RayBox(origin, dir, r->bounds(), t) && t >= near_ && t < best) {
+        if (!r->WorldBounds(b) || !b.IntersectRay(ray, t)) continue;
+        t = std::max(t, 0.0f);  // starting inside a box: it is right here
+        if (t >= near_ && t < best) {
             best = t;
             found = true;
         }

@@ -259,6 +259,7 @@ void RenderSystem::DrawCamera(Camera& cam, std::vector<Renderer*>& renderers) {
     FrustumPlanes(viewProj, planes);
     struct Item {
         Renderer* r;
+        Bounds bounds;
         float distance;
         int queue;
     };
@@ -268,9 +269,8 @@ void RenderSystem::DrawCamera(Camera& cam, std::vector<Renderer*>& renderers) {
         if (!r->enabled() || !r->gameObject()->activeInHierarchy()) continue;
         const int layer = r->gameObject()->layer();
         if (!(cam.cullingMask() & (1 << layer))) continue;
-        Bounds local;
-        if (!r->LocalBounds(local)) continue;
-        const Bounds b = r->bounds();
+        Bounds b;
+        if (!r->WorldBounds(b)) continue;
         const float limit = layerDist[layer] > 0 ? layerDist[layer] : cam.farClipPlane();
         const Vector3 toCenter = b.center - camPos;
         const float dist =
@@ -278,7 +278,7 @@ void RenderSystem::DrawCamera(Camera& cam, std::vector<Renderer*>& renderers) {
         if (dist - b.extents.magnitude() > limit) continue;
         if (!BoxInFrustum(b, planes)) continue;
         Material* m = r->sharedMaterial();
-        items.push_back({r, dist, m ? m->renderQueue() : 2000});
+        items.push_back({r, b, dist, m ? m->renderQueue() : 2000});
         r->SetVisibleThisFrame(true);
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -311,9 +311,11 @@ void RenderSystem::DrawCamera(Camera& cam, std::vector<Renderer*>& renderers) {
         base.fogStart = RenderSettings::fogStartDistance();
         base.fogEnd = RenderSettings::fogEndDistance();
     }
-    std::vector<Light*> points;
+    std::vector<GLRenderer::PointLight> points;
     for (Light* l : lights)
-        if (l->type() == LightType::Point || l->type() == LightType::Spot) points.push_back(l);
+        if (l->type() == LightType::Point || l->type() == LightType::Spot)
+            points.push_back(
+                {l->transform()->position(), l->range(), Scaled(l->color(), l->intensity())});
 
     for (const Item& it : items) {
         RenderDraw draw;
@@ -322,20 +324,18 @@ void RenderSystem::DrawCamera(Camera& cam, std::vector<Renderer*>& renderers) {
         std::vector<Material*> mats = it.r->sharedMaterials();
         GLRenderer::Params p = base;
         if (!points.empty()) {
-            const Vector3 pos = it.r->bounds().center;
-            std::vector<Light*> near = points;
-            std::sort(near.begin(), near.end(), [&](Light* a, Light* b) {
-                return (a->transform()->position() - pos).sqrMagnitude() <
-                       (b->transform()->position() - pos).sqrMagnitude();
+            // The four nearest lights whose range reaches the renderer's box.
+            const Vector3 pos = it.bounds.center;
+            const float reach = it.bounds.extents.magnitude();
+            std::vector<GLRenderer::PointLight> near = points;
+            std::sort(near.begin(), near.end(), [&](const auto& a, const auto& b) {
+                return (a.position - pos).sqrMagnitude() < (b.position - pos).sqrMagnitude();
             });
             p.pointCount = 0;
-            for (Light* l : near) {
+            for (const GLRenderer::PointLight& l : near) {
                 if (p.pointCount == 4) break;
-                if ((l->transform()->position() - pos).magnitude() >
-                    l->range() + it.r->bounds().extents.magnitude())
-                    continue;
-                p.points[p.pointCount++] = {l->transform()->position(), l->range(),
-                                            Scaled(l->color(), l->intensity())};
+                if ((l.position - pos).magnitude() > l.range + reach) continue;
+                p.points[p.pointCount++] = l;
             }
         }
         p.cullBack = draw.model.determinant() > 0;

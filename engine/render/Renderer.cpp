@@ -36,46 +36,47 @@ void Renderer::set_sharedMaterials(const std::vector<Material*>& m) {
     instances_.clear();
 }
 
-Material* Renderer::material() {
-    if (materials_.empty()) materials_.push_back(nullptr);
+Material* Renderer::InstanceAt(size_t slot) {
     if (instances_.size() < materials_.size()) instances_.resize(materials_.size());
-    if (instances_[0] && instances_[0].get() == materials_[0].get()) return instances_[0].get();
-    Material* shared = materials_[0].get();
+    if (instances_[slot] && instances_[slot].get() == materials_[slot].get())
+        return instances_[slot].get();
+    Material* shared = materials_[slot].get();
     Material* copy = shared ? Material::NewCopy(*shared) : Material::New(nullptr);
     if (shared) copy->set_name(shared->name() + " (Instance)");
-    instances_[0] = copy;
-    materials_[0] = copy;
+    instances_[slot] = copy;
+    materials_[slot] = copy;
     return copy;
 }
 
+Material* Renderer::material() {
+    if (materials_.empty()) materials_.push_back(nullptr);
+    return InstanceAt(0);
+}
+
 std::vector<Material*> Renderer::materials() {
-    if (materials_.empty()) material();
-    if (instances_.size() < materials_.size()) instances_.resize(materials_.size());
+    if (materials_.empty()) materials_.push_back(nullptr);
     std::vector<Material*> out;
-    for (size_t i = 0; i < materials_.size(); ++i) {
-        if (!instances_[i] || instances_[i].get() != materials_[i].get()) {
-            Material* shared = materials_[i].get();
-            Material* copy = shared ? Material::NewCopy(*shared) : Material::New(nullptr);
-            if (shared) copy->set_name(shared->name() + " (Instance)");
-            instances_[i] = copy;
-            materials_[i] = copy;
-        }
-        out.push_back(materials_[i].get());
-    }
+    for (size_t i = 0; i < materials_.size(); ++i)
+        out.push_back(InstanceAt(i));
     return out;
 }
 
-Bounds Renderer::bounds() const {
+bool Renderer::WorldBounds(Bounds& out) const {
     Bounds local;
-    if (!LocalBounds(local)) return Bounds(transform()->position(), Vector3::zero());
+    if (!LocalBounds(local)) return false;
     const Matrix4x4& m = transform()->localToWorldMatrix();
     Vector3 mn = local.min(), mx = local.max();
-    Bounds out(m.MultiplyPoint3x4(mn), Vector3::zero());
+    out = Bounds(m.MultiplyPoint3x4(mn), Vector3::zero());
     for (int i = 0; i < 8; ++i) {
         Vector3 c((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
         out.Encapsulate(m.MultiplyPoint3x4(c));
     }
-    return out;
+    return true;
+}
+
+Bounds Renderer::bounds() const {
+    Bounds b;
+    return WorldBounds(b) ? b : Bounds(transform()->position(), Vector3::zero());
 }
 
 bool Renderer::CommitVisibility() {
@@ -106,7 +107,8 @@ void Renderer::Reflect(TypeBuilder<Renderer>& t) {
         .Field("materials", &Renderer::materials_);
 }
 
-bool Renderer::SubmitWorldGeometry(RenderDraw& out, MeshGeometry& geometry, uint64_t& version) const {
+bool Renderer::SubmitWorldGeometry(RenderDraw& out, MeshGeometry& geometry,
+                                   uint64_t& version) const {
     out.id = GetInstanceID();
     out.version = ++version;
     out.geometry = &geometry;

@@ -63,6 +63,8 @@ class Renderer : public Component {
 
     // World-space box around what the renderer draws.
     Bounds bounds() const;
+    // The same box; false (and `out` untouched) when there is nothing to draw.
+    bool WorldBounds(Bounds& out) const;
     // Box in the object's own space; empty when there is nothing to draw.
     virtual bool LocalBounds(Bounds& out) const = 0;
     // What to draw for one camera; false when nothing.
@@ -82,6 +84,9 @@ class Renderer : public Component {
     bool SubmitWorldGeometry(RenderDraw& out, MeshGeometry& geometry, uint64_t& version) const;
 
   private:
+    // The renderer's own copy of the material in `slot`, made when the slot holds none.
+    Material* InstanceAt(size_t slot);
+
     bool enabled_ = true;
     ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;

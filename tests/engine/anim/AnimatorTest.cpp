@@ -180,6 +180,11 @@ TEST_F(AnimatorFixture, CrossFadeBlendsIntoTheNextStateOverItsDuration) {
     EXPECT_TRUE(a->IsInTransition(0));
     env.Frames(2);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("stand"));
+    // An unknown state is reported and leaves the animator where it is.
+    a->CrossFadeInFixedTime("fly", 0.5f);
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("stand"));
+    EXPECT_TRUE(env.log().Contains("Animator.CrossFade: state 'fly' could not be found"));
 }
 
 TEST_F(AnimatorFixture, EventsCallTheirMethodOncePerPassOfTheirTime) {

@@ -176,6 +176,18 @@ TEST(Material, RendererInstanceLeavesTheSharedMaterialAlone) {
     EXPECT_EQ(rb->sharedMaterial()->color(), Color::white());
     EXPECT_EQ(own->shader(), shared->shader());
 
+    // Every slot gets a copy of its own, made once; the shared ones stay as they were.
+    Material* second = Material::New(Shader::Find("Unlit/Color"));
+    rb->set_sharedMaterials({shared, second});
+    std::vector<Material*> mine = rb->materials();
+    ASSERT_EQ(mine.size(), 2u);
+    EXPECT_NE(mine[0], shared);
+    EXPECT_NE(mine[1], second);
+    EXPECT_EQ(mine[1]->shader(), second->shader());
+    EXPECT_EQ(rb->materials(), mine);
+    EXPECT_EQ(rb->material(), mine[0]);
+    EXPECT_EQ(rb->sharedMaterials(), mine);
+
     // Named properties read their shader defaults until set.
     EXPECT_EQ(own->GetColor("_TintColor"), Color(0.5f, 0.5f, 0.5f, 0.5f));
     EXPECT_FLOAT_EQ(own->GetFloat("_Exposure"), 1.0f);

@@ -98,6 +98,8 @@ TEST(TextLayout, RichTextColoursRunsAndShowsUnknownTags) {
     EXPECT_EQ(TextLayout::StripTags("<wave>x</wave> 1 < 2"), "<wave>x</wave> 1 < 2");
     s.richText = false;
     EXPECT_EQ(TextLayout::Layout("<b>b</b>", s, Vector2(300, 50)).quads.size(), 8u);
-    // Broken UTF-8 still lays out, as replacement glyphs.
-    EXPECT_FALSE(TextLayout::Layout("ok \xff\xfe", s, Vector2(300, 50)).quads.empty());
+    // Broken UTF-8 still lays out: each bad byte is one replacement glyph, and the text
+    // after it is kept.
+    EXPECT_EQ(TextLayout::Layout("ok \xff\xfe", s, Vector2(300, 50)).quads.size(), 4u);
+    EXPECT_EQ(TextLayout::Layout("\xe2\x82ok", s, Vector2(300, 50)).quads.size(), 4u);
 }

@@ -75,11 +75,7 @@ Vector3 CharacterController::Slide(const Vector3& start, const Vector3& motion, 
     CapsuleSize(transform()->lossyScale(), radius_, height_, r, straight);
     btCapsuleShape shape(r, straight);
     PhysicsWorld::Filter filter;
-    const int layer = gameObject()->layer();
-    unsigned mask = 0;
-    for (int i = 0; i < 32; ++i)
-        if (world->LayersCollide(layer, i)) mask |= 1u << i;
-    filter.layerMask = static_cast<int>(mask);
+    filter.layerMask = world->CollisionMask(gameObject()->layer());
     filter.hitTriggers = false;
     filter.ignoreCollider = this;
     const float walkable = std::cos(slopeLimit_ * 0.017453292f);

@@ -152,11 +152,7 @@ bool WheelCollider::FindGround(Vector3& origin, Vector3& down, float& length,
     down = -t->up();
     length = (suspensionDistance_ + radius_) * scale;
     PhysicsWorld::Filter filter;
-    const int layer = gameObject()->layer();
-    unsigned mask = 0;
-    for (int i = 0; i < 32; ++i)
-        if (world->LayersCollide(layer, i)) mask |= 1u << i;
-    filter.layerMask = static_cast<int>(mask);
+    filter.layerMask = world->CollisionMask(gameObject()->layer());
     filter.hitTriggers = false;
     filter.ignoreBody = PhysicsWorld::OwnerOf(this);
     return world->RaycastClosest(origin, down, length, filter, hit);

@@ -7,6 +7,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/CapsuleGeometry.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -73,7 +74,7 @@ Vector3 CharacterController::Slide(const Vector3& start, const Vector3& motion, 
     filter.layerMask = world->CollisionMask(gameObject()->layer());
     filter.hitTriggers = false;
     filter.ignoreCollider = this;
-    const float walkable = std::cos(slopeLimit_ * 0.017453292f);
+    const float walkable = std::cos(slopeLimit_ * Mathf::Deg2Rad);
 
     Vector3 p = start;
     Vector3 remaining = motion;

@@ -328,14 +328,6 @@ ColliderSlot* PhysicsWorld::Impl::SlotOfWrapper(const btCollisionObjectWrapper* 
 
 // ---------------------------------------------------------------- registration
 
-ColliderSlot* PhysicsWorld::Impl::FindSlot(const Collider* c) const {
-    return c->slot_;
-}
-
-BodySlot* PhysicsWorld::Impl::FindBodySlot(const Rigidbody* rb) const {
-    return rb ? rb->slot_ : nullptr;
-}
-
 void PhysicsWorld::Register(Collider* c) {
     if (c->slot_) return;
     auto slot = std::make_unique<ColliderSlot>();

@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -38,7 +39,7 @@ btVector3 BodyStart(int i) {
 // The cars stand on a ring round the heap.
 btVector3 CarStart(int i, float& yaw) {
     const float a = 6.2831853f * static_cast<float>(i) / kCars;
-    yaw = a * 57.29578f + 90.0f;
+    yaw = a * engine::Mathf::Rad2Deg + 90.0f;
     return btVector3(25.0f * std::sin(a), 0.05f, 25.0f * std::cos(a));
 }
 
@@ -128,7 +129,7 @@ struct RawScene {
         for (int i = 0; i < kCars; ++i) {
             float yaw;
             const btVector3 p = CarStart(i, yaw);
-            btTransform at(btQuaternion(btVector3(0, 1, 0), yaw * 0.017453292f),
+            btTransform at(btQuaternion(btVector3(0, 1, 0), yaw * engine::Mathf::Deg2Rad),
                            p + btVector3(0, 0.55f, 0));
             btRigidBody* body = Add(&chassis, 1200.0f, at);
             body->setActivationState(DISABLE_DEACTIVATION);
@@ -171,11 +172,12 @@ void Quiet() {
     }
 }
 
-void BM_EngineLayer(benchmark::State& state) {
-    Quiet();
+// Steps a fresh scene kSteps times per round; only the stepping is timed.
+template <class Scene>
+void TimeSteps(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<EngineScene>();
+        auto scene = std::make_unique<Scene>();
         state.ResumeTiming();
         scene->Step(kSteps);
         state.PauseTiming();
@@ -183,38 +185,36 @@ void BM_EngineLayer(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
+}
+
+void BM_EngineLayer(benchmark::State& state) {
+    Quiet();
+    TimeSteps<EngineScene>(state);
 }
 BENCHMARK(BM_EngineLayer)->Unit(benchmark::kMillisecond);
 
 void BM_RawBullet(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto scene = std::make_unique<RawScene>();
-        state.ResumeTiming();
-        scene->Step(kSteps);
-        state.PauseTiming();
-        scene.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kSteps);
+    TimeSteps<RawScene>(state);
 }
 BENCHMARK(BM_RawBullet)->Unit(benchmark::kMillisecond);
+
+// Seconds a fresh scene takes for kSteps steps.
+template <class Scene>
+double SecondsStepping() {
+    using Clock = std::chrono::steady_clock;
+    auto scene = std::make_unique<Scene>();
+    const auto t0 = Clock::now();
+    scene->Step(kSteps);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
 
 // Both, one after the other in each round, and the ratio of their stepping times.
 void BM_EngineAgainstRawBullet(benchmark::State& state) {
     Quiet();
-    using Clock = std::chrono::steady_clock;
     double engineSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
-        auto e = std::make_unique<EngineScene>();
-        auto t0 = Clock::now();
-        e->Step(kSteps);
-        engineSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        e.reset();
-        auto r = std::make_unique<RawScene>();
-        t0 = Clock::now();
-        r->Step(kSteps);
-        rawSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        engineSeconds += SecondsStepping<EngineScene>();
+        rawSeconds += SecondsStepping<RawScene>();
     }
     const double rounds = static_cast<double>(state.iterations());
     state.counters["engine_ms_per_step"] = 1000.0 * engineSeconds / rounds / kSteps;

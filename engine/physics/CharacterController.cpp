@@ -7,6 +7,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/CapsuleGeometry.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -15,12 +17,6 @@ namespace engine {
 namespace {
 
 constexpr int kSlideIterations = 4;
-
-void CapsuleSize(const Vector3& lossy, float radius, float height, float& r, float& straight) {
-    Vector3 s = AbsScale(lossy);
-    r = std::max(0.001f, radius * std::max(s.x, s.z));
-    straight = std::max(0.0f, height * s.y - 2.0f * r);
-}
 
 }  // namespace
 
@@ -61,7 +57,7 @@ void CharacterController::set_minMoveDistance(float d) {
 
 std::unique_ptr<BuiltShape> CharacterController::BuildShape(const Vector3& scale) const {
     float r, straight;
-    CapsuleSize(scale, radius_, height_, r, straight);
+    CapsuleDimensions(scale, radius_, height_, 1, r, straight);
     auto built = std::make_unique<BuiltShape>();
     built->shape = std::make_unique<btCapsuleShape>(r, straight);
     return built;
@@ -72,17 +68,13 @@ Vector3 CharacterController::Slide(const Vector3& start, const Vector3& motion, 
     PhysicsWorld* world = PhysicsWorld::Find();
     if (!world) return start + motion;
     float r, straight;
-    CapsuleSize(transform()->lossyScale(), radius_, height_, r, straight);
+    CapsuleDimensions(transform()->lossyScale(), radius_, height_, 1, r, straight);
     btCapsuleShape shape(r, straight);
     PhysicsWorld::Filter filter;
-    const int layer = gameObject()->layer();
-    unsigned mask = 0;
-    for (int i = 0; i < 32; ++i)
-        if (world->LayersCollide(layer, i)) mask |= 1u << i;
-    filter.layerMask = static_cast<int>(mask);
+    filter.layerMask = world->CollisionMask(gameObject()->layer());
     filter.hitTriggers = false;
     filter.ignoreCollider = this;
-    const float walkable = std::cos(slopeLimit_ * 0.017453292f);
+    const float walkable = std::cos(slopeLimit_ * Mathf::Deg2Rad);
 
     Vector3 p = start;
     Vector3 remaining = motion;
@@ -180,14 +172,10 @@ bool CharacterController::SimpleMove(const Vector3& speed) {
 Vector3 CharacterController::ClosestPoint(const Vector3& position) const {
     Transform* t = transform();
     float r, straight;
-    CapsuleSize(t->lossyScale(), radius_, height_, r, straight);
+    CapsuleDimensions(t->lossyScale(), radius_, height_, 1, r, straight);
     const Vector3 c = t->position() + t->rotation() * Vector3::Scale(t->lossyScale(), center_);
-    const float along = std::clamp(position.y - c.y, -straight * 0.5f, straight * 0.5f);
-    const Vector3 core(c.x, c.y + along, c.z);
-    const Vector3 d = position - core;
-    const float len = d.magnitude();
-    if (len <= r) return position;
-    return core + d * (r / len);
+    // The controller's capsule stands upright whatever the object's turn.
+    return ClosestPointOnCapsule(c, Vector3::up(), r, straight, position);
 }
 
 }  // namespace engine

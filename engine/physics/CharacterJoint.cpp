@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Reflect.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace engine {
-
-namespace {
-constexpr float kDegToRad = 0.017453292f;
-}
 
 void SoftJointLimit::Reflect(TypeBuilder<SoftJointLimit>& t) {
     t.Field("limit", &SoftJointLimit::limit).Field("bounciness", &SoftJointLimit::bounciness);
@@ -69,9 +66,9 @@ std::unique_ptr<btTypedConstraint> CharacterJoint::BuildConstraint(const Frames&
     frames.Make(basis, inA, inB);
     auto joint = std::make_unique<btConeTwistConstraint>(*frames.a, *frames.b, inA, inB);
     const float twistSpan =
-        std::max(std::abs(lowTwistLimit_.limit), std::abs(highTwistLimit_.limit)) * kDegToRad;
-    joint->setLimit(std::abs(swing2Limit_.limit) * kDegToRad,
-                    std::abs(swing1Limit_.limit) * kDegToRad, twistSpan);
+        std::max(std::abs(lowTwistLimit_.limit), std::abs(highTwistLimit_.limit)) * Mathf::Deg2Rad;
+    joint->setLimit(std::abs(swing2Limit_.limit) * Mathf::Deg2Rad,
+                    std::abs(swing1Limit_.limit) * Mathf::Deg2Rad, twistSpan);
     return joint;
 }
 

@@ -1,14 +1,13 @@
 #include "engine/physics/HingeJoint.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 namespace {
-constexpr float kDegToRad = 0.017453292f;
-
 // A basis whose third column is the axis (Bullet's hinges turn about z).
 btMatrix3x3 BasisAlong(const btVector3& axis) {
     btVector3 p, q;
@@ -38,14 +37,14 @@ void HingeJoint::set_limits(const JointLimits& l) {
 float HingeJoint::angle() const {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->Sync();
     auto* hinge = dynamic_cast<btHingeConstraint*>(PhysicsWorld::ConstraintOf(this));
-    return hinge ? hinge->getHingeAngle() / kDegToRad : 0.0f;
+    return hinge ? hinge->getHingeAngle() / Mathf::Deg2Rad : 0.0f;
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::BuildConstraint(const Frames& frames) const {
     btTransform inA, inB;
     frames.Make(BasisAlong(frames.axis), inA, inB);
     auto hinge = std::make_unique<btHingeConstraint>(*frames.a, *frames.b, inA, inB);
-    if (useLimits_) hinge->setLimit(limits_.min * kDegToRad, limits_.max * kDegToRad);
+    if (useLimits_) hinge->setLimit(limits_.min * Mathf::Deg2Rad, limits_.max * Mathf::Deg2Rad);
     return hinge;
 }
 

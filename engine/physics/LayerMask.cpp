@@ -85,22 +85,24 @@ std::string LayerMask::LayerToName(int layer) {
     return LayerNames()[layer];
 }
 
-int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
+namespace {
+template <class Names>
+int MaskOf(const Names& layerNames) {
     unsigned mask = 0;
-    for (std::string_view name : layerNames) {
-        int layer = NameToLayer(name);
+    for (const auto& name : layerNames) {
+        const int layer = LayerMask::NameToLayer(name);
         if (layer >= 0) mask |= 1u << layer;
     }
     return static_cast<int>(mask);
 }
+}  // namespace
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
+    return MaskOf(layerNames);
+}
 
 int LayerMask::GetMask(const std::vector<std::string>& layerNames) {
-    unsigned mask = 0;
-    for (const std::string& name : layerNames) {
-        int layer = NameToLayer(name);
-        if (layer >= 0) mask |= 1u << layer;
-    }
-    return static_cast<int>(mask);
+    return MaskOf(layerNames);
 }
 
 void LayerMask::ReloadNames() {

@@ -22,6 +22,15 @@ struct TriangleMeshShape : BuiltShape {
     ~TriangleMeshShape() override { shape.reset(); }  // the shape goes before its triangles
 };
 
+std::unique_ptr<btConvexHullShape> Hull(const Mesh& m, const btVector3& scale) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vector3& v : m.vertices())
+        hull->addPoint(ToBt(v) * scale, false);
+    hull->recalcLocalAabb();
+    hull->optimizeConvexHull();
+    return hull;
+}
+
 }  // namespace
 
 void MeshCollider::Reflect(TypeBuilder<MeshCollider>& t) {
@@ -54,12 +63,7 @@ std::unique_ptr<BuiltShape> MeshCollider::BuildShape(const Vector3& scale) const
     const btVector3 s = ToBt(scale);
     if (convex_) {
         auto built = std::make_unique<BuiltShape>();
-        auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vector3& v : m->vertices())
-            hull->addPoint(ToBt(v) * s, false);
-        hull->recalcLocalAabb();
-        hull->optimizeConvexHull();
-        built->shape = std::move(hull);
+        built->shape = Hull(*m, s);
         return built;
     }
     std::vector<int> triangles = m->triangles();
@@ -117,12 +121,11 @@ Vector3 MeshCollider::ClosestPoint(const Vector3& position) const {
     const Mesh* m = mesh_.get();
     // The original engine answers only for convex meshes.
     if (!m || !convex_ || m->vertexCount() == 0) return position;
-    auto built = BuildShape(AbsScale(transform()->lossyScale()));
-    auto* hull = built ? static_cast<btConvexShape*>(built->shape.get()) : nullptr;
-    if (!hull) return position;
+    // A hull of its own: building through BuildShape would mark the world's shape current.
+    const auto hull = Hull(*m, ToBt(AbsScale(transform()->lossyScale())));
     btSphereShape point(0.0f);
     btVoronoiSimplexSolver simplex;
-    btGjkPairDetector gjk(hull, &point, &simplex, nullptr);
+    btGjkPairDetector gjk(hull.get(), &point, &simplex, nullptr);
     btGjkPairDetector::ClosestPointInput input;
     Transform* t = transform();
     input.m_transformA = ToBt(t->position(), t->rotation());

@@ -209,6 +209,11 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return impl_->LayersCollide(a, b);
 }
 
+int PhysicsWorld::CollisionMask(int layer) const {
+    if (layer < 0 || layer > 31) return -1;
+    return static_cast<int>(impl_->layerCollides[layer]);
+}
+
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
         Debug::LogError("Layer numbers must be between 0 and 31");
@@ -322,14 +327,6 @@ ColliderSlot* PhysicsWorld::Impl::SlotOfWrapper(const btCollisionObjectWrapper* 
 }
 
 // ---------------------------------------------------------------- registration
-
-ColliderSlot* PhysicsWorld::Impl::FindSlot(const Collider* c) const {
-    return c->slot_;
-}
-
-BodySlot* PhysicsWorld::Impl::FindBodySlot(const Rigidbody* rb) const {
-    return rb ? rb->slot_ : nullptr;
-}
 
 void PhysicsWorld::Register(Collider* c) {
     if (c->slot_) return;

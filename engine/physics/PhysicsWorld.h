@@ -49,6 +49,8 @@ class PhysicsWorld : public EngineSystem {
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
     bool LayersCollide(int a, int b) const;
+    // The layers that `layer` collides with, as a mask (a query of what it would touch).
+    int CollisionMask(int layer) const;
     void SetLayersCollide(int a, int b, bool collide);
 
     // Brings Bullet in line with the scene; queries call it so that they see this frame's

@@ -111,8 +111,6 @@ struct PhysicsWorld::Impl {
     void AddBodyToWorld(BodySlot& b);
     void RemoveBodyFromWorld(BodySlot& b);
     void RemoveJoint(JointSlot& j);
-    BodySlot* FindBodySlot(const Rigidbody* rb) const;
-    ColliderSlot* FindSlot(const Collider* c) const;
 
     // ---- the step ----
     void ApplyDrag(float dt);

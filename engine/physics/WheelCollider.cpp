@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -21,7 +22,6 @@ constexpr float kSlipSpeedFloor = 1.0f;
 constexpr float kStaticGripSpeed = 1.5f;
 constexpr float kMaxWheelSpin = 400.0f;  // radians per second
 constexpr float kRadToRpm = 9.5492966f;
-constexpr float kRadToDeg = 57.29578f;
 
 float Smoothstep(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -119,7 +119,12 @@ void WheelCollider::ResetState() {
     grounded_ = false;
     hit_ = WheelHit{};
     travel_ = suspensionDistance_ * std::abs(transform()->lossyScale().y);
-    lastCompression_ = -1;
+}
+
+void WheelCollider::Spin(float angularVelocity, float dt) {
+    angularVelocity_ = std::clamp(angularVelocity, -kMaxWheelSpin, kMaxWheelSpin);
+    rpm_ = angularVelocity_ * kRadToRpm;
+    spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
@@ -152,11 +157,7 @@ bool WheelCollider::FindGround(Vector3& origin, Vector3& down, float& length,
     down = -t->up();
     length = (suspensionDistance_ + radius_) * scale;
     PhysicsWorld::Filter filter;
-    const int layer = gameObject()->layer();
-    unsigned mask = 0;
-    for (int i = 0; i < 32; ++i)
-        if (world->LayersCollide(layer, i)) mask |= 1u << i;
-    filter.layerMask = static_cast<int>(mask);
+    filter.layerMask = world->CollisionMask(gameObject()->layer());
     filter.hitTriggers = false;
     filter.ignoreBody = PhysicsWorld::OwnerOf(this);
     return world->RaycastClosest(origin, down, length, filter, hit);
@@ -213,14 +214,10 @@ void WheelCollider::Simulate(float dt, int groundedWheelsOfBody, int wheelsOfBod
     };
 
     if (!touching) {
-        const float w = spinAfter(0.0f);
         grounded_ = false;
         hit_ = WheelHit{};
         travel_ = travelMax;
-        lastCompression_ = -1;
-        angularVelocity_ = std::clamp(w, -kMaxWheelSpin, kMaxWheelSpin);
-        rpm_ = angularVelocity_ * kRadToRpm;
-        spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * kRadToDeg, 360.0f);
+        Spin(spinAfter(0.0f), dt);
         return;
     }
 
@@ -321,10 +318,7 @@ void WheelCollider::Simulate(float dt, int groundedWheelsOfBody, int wheelsOfBod
 
     grounded_ = true;
     travel_ = travel;
-    lastCompression_ = compression;
-    angularVelocity_ = std::clamp(w, -kMaxWheelSpin, kMaxWheelSpin);
-    rpm_ = angularVelocity_ * kRadToRpm;
-    spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * kRadToDeg, 360.0f);
+    Spin(w, dt);
     hit_.point = contact;
     hit_.normal = n;
     hit_.forwardDir = f;

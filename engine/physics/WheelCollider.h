@@ -109,6 +109,8 @@ class WheelCollider : public Collider {
     // Casts for the ground; true with the hit when it touches.
     bool FindGround(Vector3& origin, Vector3& down, float& length, struct RaycastHit& hit) const;
     void ResetState();
+    // Takes the wheel's new spin (clamped) and turns it on by one step.
+    void Spin(float angularVelocity, float dt);
 
     Vector3 center_;
     float radius_ = 0.5f;
@@ -127,7 +129,6 @@ class WheelCollider : public Collider {
     float spinAngle_ = 0.0f;        // degrees
     float rpm_ = 0.0f;
     float travel_ = 0.0f;  // from the top of the suspension down to the wheel centre
-    float lastCompression_ = -1.0f;
     bool grounded_ = false;
     WheelHit hit_;
     int wheelsOfBody_ = 1;

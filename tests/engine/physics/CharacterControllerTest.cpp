@@ -3,6 +3,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace {
@@ -78,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(CharacterControllers, Steps,
                          ::testing::Values(ObstacleCase{"Kerb", 0.2f, true},
                                            ObstacleCase{"Wall", 1.5f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharacterControllers, WalkThroughWhatTheirLayerDoesNotMeet) {
+    testsupport::TestEngine env;
+    Ground();
+    Box("Fence", {3, 0.75f, 0}, {0.2f, 1.5f, 4}, false)->set_layer(12);
+    auto* cc = Walker({0, 0.05f, 0});
+    cc->gameObject()->set_layer(21);
+    engine::Physics::IgnoreLayerCollision(21, 12);
+    Walk(env, cc, 3, 90);
+    EXPECT_GT(cc->transform()->position().x, 4.0f);
+    EXPECT_NEAR(cc->transform()->position().y, 0.0f, 0.1f);  // the ground still holds it
+}
 
 TEST(CharacterControllers, WalkUpAGentleSlopeButNotASteepOne) {
     for (float degrees : {20.0f, 60.0f}) {

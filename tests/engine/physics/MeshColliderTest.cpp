@@ -80,6 +80,26 @@ TEST(MeshColliders, AMeshGivenOrChangedWhileRunningIsUsedAtOnce) {
     EXPECT_FALSE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit, 10, Physics::AllLayers));
 }
 
+TEST(MeshColliders, AskingForAClosestPointDoesNotHideAnEditFromTheWorld) {
+    // ClosestPoint works on a hull of its own; the world must still see the mesh changed.
+    testsupport::TestEngine env;
+    auto* rock = GameObject::Create("Rock");
+    auto* collider = rock->AddComponent<MeshCollider>();
+    Mesh* mesh = CubeCorners();
+    collider->set_sharedMesh(mesh);
+    collider->set_convex(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0.5f, 0.05f);
+    std::vector<Vector3> raised = mesh->vertices();
+    for (Vector3& v : raised)
+        v.y += 1.0f;
+    mesh->set_vertices(raised);
+    EXPECT_NEAR(collider->ClosestPoint({0, 5, 0}).y, 1.5f, 0.06f);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 1.5f, 0.05f);
+}
+
 TEST(MeshColliders, ABodyCarriesAConvexHullButNotTriangles) {
     testsupport::TestEngine env;
     Ground();

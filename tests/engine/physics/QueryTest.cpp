@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -175,6 +176,45 @@ TEST(Queries, OverlapsListThePartsTheyTouch) {
     EXPECT_EQ(names(Physics::OverlapBox({-1.2f, 1.5f, 0}, {0.15f, 1.8f, 0.15f})),
               (std::vector<std::string>{"Bumper", "Roof"}));
     EXPECT_TRUE(Physics::OverlapSphere({0, 10, 0}, 1).empty());
+}
+
+TEST(Queries, ClosestPointsLieOnEachShapeAsPlacedScaledAndTurned) {
+    testsupport::TestEngine env;
+    auto* ball = GameObject::Create("Ball");
+    ball->transform()->set_localScale({2, 1, 1});  // the largest axis scales the radius
+    ball->AddComponent<engine::SphereCollider>();
+    auto* crate = Box("Crate", {10, 0, 0}, {2, 1, 1}, false);
+    crate->GetComponent<engine::BoxCollider>()->set_center({0, 1, 0});
+    auto* pill = GameObject::Create("Pill");
+    pill->transform()->set_position({0, 0, 10});
+    pill->transform()->set_rotation(engine::Quaternion::Euler(0, 90, 0));  // its x along -z
+    auto* capsule = pill->AddComponent<engine::CapsuleCollider>();
+    capsule->set_direction(0);
+    capsule->set_height(4);
+    auto* walker = GameObject::Create("Walker");
+    walker->transform()->set_position({20, 0, 0});
+    auto* controller = walker->AddComponent<engine::CharacterController>();
+    controller->set_center({0, 1, 0});
+    struct Case {
+        engine::Collider* collider;
+        Vector3 from;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {ball->GetComponent<engine::Collider>(), {3, 0, 0}, {1, 0, 0}},
+        {ball->GetComponent<engine::Collider>(), {0.5f, 0.2f, 0}, {0.5f, 0.2f, 0}},  // inside
+        {crate->GetComponent<engine::Collider>(), {15, 1.2f, 3}, {11, 1.2f, 0.5f}},
+        {capsule, {0, 0, 15}, {0, 0, 12}},   // past the end of the straight part
+        {capsule, {0, 3, 9}, {0, 0.5f, 9}},  // beside it
+        {controller, {20, 5, 0}, {20, 2, 0}},
+        {controller, {23, 1.2f, 0}, {20.5f, 1.2f, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 p = c.collider->ClosestPoint(c.from);
+        EXPECT_NEAR((p - c.expected).magnitude(), 0.0f, 1e-4f)
+            << c.collider->name() << " from " << c.from.x << "," << c.from.y << "," << c.from.z
+            << " gave " << p.x << "," << p.y << "," << p.z;
+    }
 }
 
 TEST(Queries, BadRaysHitNothing) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -120,6 +121,19 @@ TEST(WheelColliders, SwitchedOffTheyLetTheBodyDownAndForgetTheirSpin) {
     env.Frames(100);
     EXPECT_NEAR(cart.height(), resting, 0.01f);
     EXPECT_TRUE(cart.wheels[0]->isGrounded());
+}
+
+TEST(WheelColliders, FindNoGroundOnALayerTheirsDoesNotMeet) {
+    testsupport::TestEngine env(OneStepPerFrame());
+    Ground()->set_layer(10);
+    Cart cart;
+    for (WheelCollider* w : cart.wheels)
+        w->gameObject()->set_layer(20);
+    engine::Physics::IgnoreLayerCollision(20, 10);
+    env.Frames(50);
+    for (WheelCollider* w : cart.wheels)
+        EXPECT_FALSE(w->isGrounded());
+    EXPECT_LT(cart.height(), 0.0f);  // down on its slab, which still meets the ground
 }
 
 TEST(WheelColliders, AWheelWithoutABodyDoesNothing) {

@@ -34,12 +34,6 @@ namespace app {
 
 namespace {
 
-std::function<void()>& FirstSceneBuilder() {
-    // The game starts on the first scene of the build, the splash.
-    static std::function<void()> b = [] { engine::SceneManager::LoadScene(0); };
-    return b;
-}
-
 bool ParseWhole(const char* text, long& out) {
     char* end = nullptr;
     errno = 0;
@@ -97,10 +91,6 @@ class FrameCapture {
 };
 
 }  // namespace
-
-void SetFirstSceneBuilder(std::function<void()> builder) {
-    FirstSceneBuilder() = std::move(builder);
-}
 
 void PrintHelp() {
     std::puts(
@@ -276,10 +266,11 @@ int RunProgram(const ProgramOptions& o) {
         // Input is read every frame (keys, pointer, pads, simulated tilt), scripted or not.
         engine::InputSystem* input = engine::InputSystem::Get();
         if (script) input->PlayScript(std::move(*script));
+        // Without --scene the game starts on the first scene of the build, the splash.
         if (!o.scene.empty())
             engine::SceneManager::LoadScene(o.scene);
-        else if (FirstSceneBuilder())
-            FirstSceneBuilder()();
+        else
+            engine::SceneManager::LoadScene(0);
 
         const long maxFrames = (o.frames < 0 && o.seconds < 0 && !windowed) ? 600 : o.frames;
         using Clock = std::chrono::steady_clock;

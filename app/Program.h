@@ -2,7 +2,6 @@
 // The cargotown program: options, start-up (types, data folder, preferences, engine, window or
 // headless rendering), the first scene and the frame loop. Kept apart from main so that the
 // game's start-up can be set up here and so that tests can run it in process.
-#include <functional>
 #include <string>
 
 namespace app {
@@ -30,8 +29,5 @@ void PrintHelp();
 // Runs the program until a frame or time limit, the window closing or Application::Quit.
 // Returns the exit code.
 int RunProgram(const ProgramOptions& options);
-
-// Builds the first scene when no --scene is given. Later start-up code replaces it.
-void SetFirstSceneBuilder(std::function<void()> builder);
 
 }  // namespace app

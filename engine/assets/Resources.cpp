@@ -103,6 +103,15 @@ std::optional<std::vector<std::string>> SplitConfined(std::string_view path, std
     return parts;
 }
 
+// The same for a path handed in by `who`: a refused one is logged.
+std::optional<std::vector<std::string>> Confined(std::string_view path, std::string_view who) {
+    std::string why;
+    auto parts = SplitConfined(path, why);
+    if (!parts)
+        Debug::LogError(std::string(who) + ": refused the path '" + Printable(path) + "': " + why);
+    return parts;
+}
+
 std::string Join(const std::vector<std::string>& parts) {
     std::string out;
     for (const auto& p : parts) {
@@ -255,13 +264,8 @@ void Resources::RegisterLoader(ResourceLoader loader) {
 }
 
 Object* Resources::Load(std::string_view path, const TypeInfo& type) {
-    std::string why;
-    auto parts = SplitConfined(path, why);
-    if (!parts) {
-        Debug::LogError("Resources.Load: refused the path '" + Printable(path) + "': " + why);
-        return nullptr;
-    }
-    if (parts->empty()) return nullptr;
+    auto parts = Confined(path, "Resources.Load");
+    if (!parts || parts->empty()) return nullptr;
     std::string clean = Join(*parts);
     State& s = S();
     std::string key = clean + "|" + type.name();
@@ -281,12 +285,8 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
 }
 
 std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo& type) {
-    std::string why;
-    auto parts = SplitConfined(folder, why);
-    if (!parts) {
-        Debug::LogError("Resources.LoadAll: refused the path '" + Printable(folder) + "': " + why);
-        return {};
-    }
+    auto parts = Confined(folder, "Resources.LoadAll");
+    if (!parts) return {};
     std::vector<Object*> out;
     fs::path base = ResourcesDir();
     fs::path dir = parts->empty() ? base : ResolveUnder(base, *parts, true);
@@ -329,14 +329,8 @@ std::string Resources::PathOf(const Object* object) {
 }
 
 fs::path Resources::ResolveAssetFile(std::string_view relativePath, std::string_view what) {
-    std::string why;
-    auto parts = SplitConfined(relativePath, why);
-    if (!parts) {
-        Debug::LogError(std::string(what) + ": refused the path '" + Printable(relativePath) +
-                        "': " + why);
-        return {};
-    }
-    if (parts->empty()) return {};
+    auto parts = Confined(relativePath, what);
+    if (!parts || parts->empty()) return {};
     return ResolveUnder(S().root, *parts, false);
 }
 

@@ -36,6 +36,16 @@ std::vector<uint8_t> TopDown(const std::vector<Color32>& pixels, int w, int h, i
     return out;
 }
 
+// A new or reinitialised image: black, transparent unless the format has no alpha.
+Color32 ClearColour(TextureFormat format) {
+    return format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0);
+}
+
+int Wrap(int v, int size, TextureWrapMode mode) {
+    if (mode == TextureWrapMode::Repeat) return ((v % size) + size) % size;
+    return std::clamp(v, 0, size - 1);
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
@@ -43,8 +53,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
       height_(std::max(1, height)),
       format_(format),
       mipChain_(mipChain) {
-    Color32 clear = format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0);
-    pixels_.assign(static_cast<size_t>(width_) * height_, clear);
+    pixels_.assign(static_cast<size_t>(width_) * height_, ClearColour(format));
 }
 
 Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
@@ -64,18 +73,8 @@ Color32 Texture2D::Store(Color c) const {
     return v;
 }
 
-int Texture2D::WrapX(int x) const {
-    if (wrapMode() == TextureWrapMode::Repeat) return ((x % width_) + width_) % width_;
-    return std::clamp(x, 0, width_ - 1);
-}
-
-int Texture2D::WrapY(int y) const {
-    if (wrapMode() == TextureWrapMode::Repeat) return ((y % height_) + height_) % height_;
-    return std::clamp(y, 0, height_ - 1);
-}
-
 Color Texture2D::GetPixel(int x, int y) const {
-    return pixels_[Index(WrapX(x), WrapY(y))];
+    return pixels_[Index(Wrap(x, width_, wrapMode()), Wrap(y, height_, wrapMode()))];
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -174,8 +173,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
     height_ = height;
     format_ = format;
     mipChain_ = mipChain;
-    Color32 clear = format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0);
-    pixels_.assign(static_cast<size_t>(width_) * height_, clear);
+    pixels_.assign(static_cast<size_t>(width_) * height_, ClearColour(format));
     Apply();
     return true;
 }

@@ -76,8 +76,6 @@ class Texture2D : public Texture {
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
     Color32 Store(Color c) const;
     bool BlockInside(int x, int y, int w, int h, const char* what) const;
-    int WrapX(int x) const;
-    int WrapY(int y) const;
 
     int width_ = 1;
     int height_ = 1;

@@ -60,15 +60,21 @@ void AudioSource::StopVoices() {
     oneShots_.clear();
 }
 
-void AudioSource::Play() {
-    if (!isActiveAndEnabled()) {
-        Debug::LogWarning("Can not play a disabled audio source", this);
-        return;
-    }
+void AudioSource::ResetPlayback() {
     StopVoices();
     delay_ = -1.0f;
+    playing_ = false;
     paused_ = false;
     time_ = 0;
+}
+
+bool AudioSource::CanPlay() {
+    if (isActiveAndEnabled()) return true;
+    Debug::LogWarning("Can not play a disabled audio source", this);
+    return false;
+}
+
+void AudioSource::StartClip() {
     AudioClip* c = clip_.get();
     if (!c) {
         playing_ = false;
@@ -81,18 +87,19 @@ void AudioSource::Play() {
     sys->Emit(AudioEventKind::Play, *this, c);
 }
 
+void AudioSource::Play() {
+    if (!CanPlay()) return;
+    ResetPlayback();
+    StartClip();
+}
+
 void AudioSource::PlayDelayed(float seconds) {
     if (seconds <= 0) {
         Play();
         return;
     }
-    if (!isActiveAndEnabled()) {
-        Debug::LogWarning("Can not play a disabled audio source", this);
-        return;
-    }
-    StopVoices();
-    paused_ = false;
-    time_ = 0;
+    if (!CanPlay()) return;
+    ResetPlayback();
     playing_ = clip_.get() != nullptr;
     delay_ = playing_ ? seconds : -1.0f;
     if (playing_) AudioSystem::Get();
@@ -100,11 +107,7 @@ void AudioSource::PlayDelayed(float seconds) {
 
 void AudioSource::Stop() {
     const bool was = playing_ || !oneShots_.empty();
-    StopVoices();
-    delay_ = -1.0f;
-    playing_ = false;
-    paused_ = false;
-    time_ = 0;
+    ResetPlayback();
     if (was)
         if (AudioSystem* sys = AudioSystem::Find())
             sys->Emit(AudioEventKind::Stop, *this, clip_.get());
@@ -129,10 +132,7 @@ void AudioSource::PlayOneShot(AudioClip* c, float volumeScale) {
         Debug::LogError("PlayOneShot was called with a null AudioClip.", this);
         return;
     }
-    if (!isActiveAndEnabled()) {
-        Debug::LogWarning("Can not play a disabled audio source", this);
-        return;
-    }
+    if (!CanPlay()) return;
     AudioSystem* sys = AudioSystem::Get();
     const float scale = std::max(0.0f, volumeScale);
     if (uint32_t v = sys->StartVoice(*this, *c, 0.0, scale, false)) oneShots_.push_back({v, scale});
@@ -154,11 +154,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    StopVoices();
-    delay_ = -1.0f;
-    playing_ = false;
-    paused_ = false;
-    time_ = 0;
+    ResetPlayback();
     if (AudioSystem* sys = AudioSystem::Find()) sys->Remove(this);
 }
 

@@ -63,6 +63,12 @@ class AudioSource : public Behaviour {
   private:
     friend class AudioSystem;
     void StopVoices();
+    // Not playing: voices stopped, no delay pending, not paused, back at the start.
+    void ResetPlayback();
+    // False, with a warning, for a source that is disabled or on an inactive object.
+    bool CanPlay();
+    // Starts the source's own clip from the beginning; not playing when there is no clip.
+    void StartClip();
 
     Ref<AudioClip> clip_;
     float volume_ = 1.0f;

@@ -160,15 +160,7 @@ void AudioSystem::Sync(const Ear& ear, float dt) {
     // Delayed starts run outside the lock: starting takes it again.
     for (AudioSource* s : toStart) {
         s->delay_ = -1.0f;
-        AudioClip* c = s->clip_.get();
-        if (!c) {
-            s->playing_ = false;
-            continue;
-        }
-        s->voice_ = StartVoice(*s, *c, 0.0, 1.0f, s->loop_);
-        s->voiceClip_ = c;
-        s->playing_ = s->voice_ != 0;
-        Emit(AudioEventKind::Play, *s, c);
+        s->StartClip();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/math/Color32.h"
+#include "engine/math/Utf8.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ struct NamedColor {
     std::uint32_t rgb;
 };
 
+// Lower case: the text is lowered before it is looked up.
 constexpr NamedColor kNamedColors[] = {
     {"red", 0xFF0000},       {"cyan", 0x00FFFF},    {"blue", 0x0000FF},   {"darkblue", 0x0000A0},
     {"lightblue", 0xADD8E6}, {"purple", 0x800080},  {"yellow", 0xFFFF00}, {"lime", 0x00FF00},
@@ -29,24 +31,14 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool ColorUtility::TryParseHtmlString(std::string_view text, Color& out) {
     if (text.empty()) return false;
     if (text[0] != '#') {
+        const std::string name = ToLowerInvariant(text);
         for (const NamedColor& n : kNamedColors) {
-            if (EqualsIgnoreCase(text, n.name)) {
+            if (name == n.name) {
                 out = Color32(static_cast<std::uint8_t>(n.rgb >> 16),
                               static_cast<std::uint8_t>(n.rgb >> 8),
                               static_cast<std::uint8_t>(n.rgb), 255);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -68,6 +69,16 @@ int Cell(double floored) {
     return static_cast<int>(m);
 }
 
+// The value that beats every other by `better`; 0 for an empty list.
+template <typename T, typename Better>
+T Pick(std::initializer_list<T> values, Better better) {
+    if (values.size() == 0) return T{};
+    T r = *values.begin();
+    for (T v : values)
+        if (better(v, r)) r = v;
+    return r;
+}
+
 }  // namespace
 
 float Mathf::Abs(float f) {
@@ -78,38 +89,20 @@ int Mathf::Abs(int v) {
 }
 
 float Mathf::Min(std::initializer_list<float> values) {
-    if (values.size() == 0) return 0.0f;
-    float r = *values.begin();
-    for (float v : values)
-        r = v < r ? v : r;
-    return r;
+    return Pick(values, std::less<>());
 }
 int Mathf::Min(std::initializer_list<int> values) {
-    if (values.size() == 0) return 0;
-    int r = *values.begin();
-    for (int v : values)
-        r = v < r ? v : r;
-    return r;
+    return Pick(values, std::less<>());
 }
 float Mathf::Max(std::initializer_list<float> values) {
-    if (values.size() == 0) return 0.0f;
-    float r = *values.begin();
-    for (float v : values)
-        r = v > r ? v : r;
-    return r;
+    return Pick(values, std::greater<>());
 }
 int Mathf::Max(std::initializer_list<int> values) {
-    if (values.size() == 0) return 0;
-    int r = *values.begin();
-    for (int v : values)
-        r = v > r ? v : r;
-    return r;
+    return Pick(values, std::greater<>());
 }
 
 float Mathf::LerpAngle(float a, float b, float t) {
-    float delta = Repeat(b - a, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    return a + delta * Clamp01(t);
+    return a + DeltaAngle(a, b) * Clamp01(t);
 }
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {

@@ -229,6 +229,7 @@ std::string Apply(const Decimal& d, std::string_view format, bool isInteger,
         bool allDigits = rest.find_first_not_of("0123456789") == std::string_view::npos;
         if (!allDigits || rest.size() > 2) return general;
         int precision = rest.empty() ? -1 : std::atoi(std::string(rest).c_str());
+        int decimals = precision < 0 ? 2 : precision;  // F, N and P
         switch (letter) {
             case 'D':
             case 'd': {
@@ -241,15 +242,15 @@ std::string Apply(const Decimal& d, std::string_view format, bool isInteger,
             }
             case 'F':
             case 'f':
-                return Fixed(d, precision < 0 ? 2 : precision, false);
+                return Fixed(d, decimals, false);
             case 'N':
             case 'n':
-                return Fixed(d, precision < 0 ? 2 : precision, true);
+                return Fixed(d, decimals, true);
             case 'P':
             case 'p': {
                 Decimal percent = d;
                 if (!percent.digits.empty()) percent.exponent += 2;
-                return Fixed(percent, precision < 0 ? 2 : precision, true) + " %";
+                return Fixed(percent, decimals, true) + " %";
             }
             default:
                 return general;

@@ -60,20 +60,36 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The trimmed text without a leading '+', or empty when nothing number-like is left.
-std::string_view NumberBody(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
     std::size_t b = 0, e = text.size();
     while (b < e && IsBlank(text[b]))
         ++b;
     while (e > b && IsBlank(text[e - 1]))
         --e;
-    text = text.substr(b, e - b);
+    return text.substr(b, e - b);
+}
+
+// The trimmed text without a leading '+', or empty when nothing number-like is left.
+std::string_view NumberBody(std::string_view text) {
+    text = TrimmedView(text);
     if (!text.empty() && text[0] == '+') {
         text.remove_prefix(1);
         // "+-1" is not a number.
         if (!text.empty() && (text[0] == '-' || text[0] == '+')) return {};
     }
     return text;
+}
+
+// The whole text as one number of type T; out is left as it was on failure.
+template <typename T>
+bool ParseWhole(std::string_view text, T& out) {
+    std::string_view body = NumberBody(text);
+    if (body.empty()) return false;
+    T value{};
+    auto res = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (res.ec != std::errc() || res.ptr != body.data() + body.size()) return false;
+    out = value;
+    return true;
 }
 
 }  // namespace
@@ -125,12 +141,7 @@ std::string ToLowerInvariant(std::string_view text) {
 }
 
 std::string Trim(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && IsBlank(text[b]))
-        ++b;
-    while (e > b && IsBlank(text[e - 1]))
-        --e;
-    return std::string(text.substr(b, e - b));
+    return std::string(TrimmedView(text));
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -175,23 +186,11 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 }
 
 bool ParseInt(std::string_view text, int& out) {
-    std::string_view body = NumberBody(text);
-    if (body.empty()) return false;
-    int value = 0;
-    auto res = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (res.ec != std::errc() || res.ptr != body.data() + body.size()) return false;
-    out = value;
-    return true;
+    return ParseWhole(text, out);
 }
 
 bool ParseFloat(std::string_view text, float& out) {
-    std::string_view body = NumberBody(text);
-    if (body.empty()) return false;
-    float value = 0.0f;
-    auto res = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (res.ec != std::errc() || res.ptr != body.data() + body.size()) return false;
-    out = value;
-    return true;
+    return ParseWhole(text, out);
 }
 
 }  // namespace engine

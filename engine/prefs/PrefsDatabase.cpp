@@ -215,13 +215,13 @@ PrefsDatabase::Attempt PrefsDatabase::Load(const fs::path& file, PrefsMap& value
         return fromCode(rc, "it could not be set up");
     }
     if (fresh) {
-        rc = sqlite3_exec(db_,
-                          "BEGIN IMMEDIATE;"
-                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
-                          "NULL, value) WITHOUT ROWID;"
-                          "PRAGMA user_version = 1;"
-                          "COMMIT;",
-                          nullptr, nullptr, nullptr);
+        const std::string create =
+            "BEGIN IMMEDIATE;"
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+            "WITHOUT ROWID;"
+            "PRAGMA user_version = " +
+            std::to_string(kSchemaVersion) + ";COMMIT;";
+        rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             Attempt failed = fromCode(rc, "its table could not be created");
             if (!sqlite3_get_autocommit(db_)) {

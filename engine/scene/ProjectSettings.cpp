@@ -9,6 +9,7 @@
 namespace engine {
 
 namespace {
+
 struct Cached {
     std::filesystem::path root;
     std::unique_ptr<ProjectSettings> settings;
@@ -17,9 +18,6 @@ Cached& Cache() {
     static Cached cache;
     return cache;
 }
-}  // namespace
-
-namespace {
 
 // A section that is a list of names: entries that are not non-empty texts are logged and left out.
 std::vector<std::string> ReadNames(const nlohmann::json& data, const char* section,

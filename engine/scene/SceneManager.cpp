@@ -49,14 +49,19 @@ bool ResolveByIndex(int index, SceneSystem::Request& r) {
     return true;
 }
 
-std::shared_ptr<AsyncOperation> QueueLoad(SceneSystem::Request r, LoadSceneMode mode, bool async) {
-    r.kind = SceneSystem::Request::Kind::Load;
-    r.mode = mode;
-    r.async = async;
+// Hands the request to the system with a fresh operation to follow it by.
+std::shared_ptr<AsyncOperation> Enqueue(SceneSystem::Request r) {
     r.op = std::make_shared<AsyncOperation>();
     auto op = r.op;
     SceneSystem::Get().Queue(std::move(r));
     return op;
+}
+
+std::shared_ptr<AsyncOperation> QueueLoad(SceneSystem::Request r, LoadSceneMode mode, bool async) {
+    r.kind = SceneSystem::Request::Kind::Load;
+    r.mode = mode;
+    r.async = async;
+    return Enqueue(std::move(r));
 }
 
 int LoadedSceneCount() {
@@ -66,24 +71,28 @@ int LoadedSceneCount() {
     return n;
 }
 
-std::shared_ptr<AsyncOperation> QueueUnload(Scene* scene) {
+// Checked when asked and again when the unload runs, as scenes may come and go in between.
+// False after logging.
+bool CanUnload(const Scene* scene) {
     if (!scene || !scene->isLoaded() || scene->isKeptScene() || scene->isTemplateScene()) {
         Debug::LogError("Scene to unload is invalid");
-        return FailedOperation();
+        return false;
     }
     if (LoadedSceneCount() <= 1) {
         Debug::LogError("Unloading the last loaded scene " + scene->path() + "(" + scene->name() +
                         ") is not supported. Load another scene instead.");
-        return FailedOperation();
+        return false;
     }
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> QueueUnload(Scene* scene) {
+    if (!CanUnload(scene)) return FailedOperation();
     SceneSystem::Request r;
     r.kind = SceneSystem::Request::Kind::Unload;
     r.unloadHandle = scene->handle();
     r.async = true;
-    r.op = std::make_shared<AsyncOperation>();
-    auto op = r.op;
-    SceneSystem::Get().Queue(std::move(r));
-    return op;
+    return Enqueue(std::move(r));
 }
 
 }  // namespace
@@ -227,14 +236,7 @@ void SceneSystem::Activate(Request& r) {
 void SceneSystem::Unload(Request& r) {
     Engine& e = Engine::Get();
     Scene* s = e.FindSceneByHandle(r.unloadHandle);
-    if (!s || !s->isLoaded() || s->isKeptScene()) {
-        Debug::LogError("Scene to unload is invalid");
-        Complete(r, false, 0.0f);
-        return;
-    }
-    if (LoadedSceneCount() <= 1) {
-        Debug::LogError("Unloading the last loaded scene " + s->path() + "(" + s->name() +
-                        ") is not supported. Load another scene instead.");
+    if (!CanUnload(s)) {
         Complete(r, false, 0.0f);
         return;
     }

@@ -82,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{[] { return FormatNumber(9.999f, "f2"); }, "10.00"},
                     TextCase{[] { return FormatNumber(3.0f, "f1"); }, "3.0"},
                     TextCase{[] { return FormatNumber(5, "F2"); }, "5.00"},
+                    // Without a digit count F, N and P keep two decimals.
+                    TextCase{[] { return FormatNumber(3.14159f, "F"); }, "3.14"},
+                    TextCase{[] { return FormatNumber(1234.5, "N"); }, "1,234.50"},
+                    TextCase{[] { return FormatNumber(0.5f, "p"); }, "50.00 %"},
                     TextCase{[] { return FormatNumber(1e20f, "F0"); }, "100000000000000000000"},
                     TextCase{[] { return FormatNumber(1234567, "N0"); }, "1,234,567"},
                     TextCase{[] { return FormatNumber(-1234.5678, "N2"); }, "-1,234.57"},

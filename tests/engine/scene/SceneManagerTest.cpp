@@ -132,6 +132,24 @@ TEST_F(SceneManagerTest, AdditiveSceneStaysBesideTheActiveOneUntilUnloaded) {
     EXPECT_NE(GameObject::Find("Player"), nullptr);
 }
 
+TEST_F(SceneManagerTest, QueuedUnloadsNeverTakeTheLastScene) {
+    LoadFirst();
+    SceneManager::LoadScene("City", LoadSceneMode::Additive);
+    env.Frames(1);
+    // Both are allowed when asked, with two scenes loaded; by the time the second runs, its
+    // scene is the only one left.
+    auto city = SceneManager::UnloadSceneAsync("City");
+    auto first = SceneManager::UnloadSceneAsync("First");
+    EXPECT_FALSE(first->isDone());
+    EXPECT_TRUE(env.RunUntil([&] { return city->isDone() && first->isDone(); }, 10));
+    EXPECT_FALSE(city->failed());
+    EXPECT_TRUE(first->failed());
+    EXPECT_TRUE(env.log().Contains("Unloading the last loaded scene"));
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "First");
+    EXPECT_NE(GameObject::Find("Player"), nullptr);
+}
+
 TEST_F(SceneManagerTest, SingleLoadAlsoClosesAdditiveScenes) {
     LoadFirst();
     SceneManager::LoadScene("City", LoadSceneMode::Additive);

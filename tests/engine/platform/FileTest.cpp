@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::File;
-using testutil::LogCapture;
-using testutil::TempFolder;
+using testsupport::LogRecorder;
+using testsupport::TempDir;
 
 // Everything in a folder, hidden files included: a left-over temporary file shows here.
 std::vector<std::string> Entries(const fs::path& dir) {
@@ -35,7 +35,7 @@ std::vector<std::uint8_t> AllByteValues(size_t size) {
 }
 
 TEST(File, BytesAndTextRoundTrip) {
-    TempFolder dir;
+    TempDir dir;
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -61,7 +61,7 @@ TEST(File, BytesAndTextRoundTrip) {
 }
 
 TEST(File, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
-    TempFolder dir;
+    TempDir dir;
     fs::path path = dir / "save.json";
     ASSERT_TRUE(File::WriteAllText(path, "first version, rather longer than the second"));
     ASSERT_TRUE(File::WriteAllText(path, "second"));
@@ -70,7 +70,7 @@ TEST(File, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
 }
 
 TEST(File, FailedWritesReportAndLeaveNothingBehind) {
-    TempFolder dir;
+    TempDir dir;
     fs::create_directory(dir / "folder");
     const fs::path targets[] = {
         dir / "missing" / "file.txt",  // the folder is not there
@@ -78,31 +78,31 @@ TEST(File, FailedWritesReportAndLeaveNothingBehind) {
     };
     for (const fs::path& target : targets) {
         SCOPED_TRACE(target.string());
-        LogCapture log;
+        LogRecorder log;
         EXPECT_FALSE(File::WriteAllText(target, "data"));
-        EXPECT_TRUE(log.HasError(target.string()));
+        EXPECT_TRUE(log.Count(target.string(), engine::LogType::Error) > 0);
         EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"folder"});
         EXPECT_TRUE(fs::is_empty(dir / "folder"));
     }
 }
 
 TEST(File, ReadsOfMissingOrUnreadablePathsGiveNothing) {
-    TempFolder dir;
+    TempDir dir;
     fs::create_directory(dir / "folder");
     for (const fs::path& path : {dir / "missing.txt", dir / "folder"}) {
         SCOPED_TRACE(path.string());
-        LogCapture log;
+        LogRecorder log;
         EXPECT_EQ(File::ReadAllBytes(path), std::nullopt);
         EXPECT_EQ(File::ReadAllText(path), std::nullopt);
-        EXPECT_EQ(log.ErrorCount(), 2);
-        EXPECT_TRUE(log.HasError(path.string()));
+        EXPECT_EQ(log.Errors(), 2);
+        EXPECT_TRUE(log.Count(path.string(), engine::LogType::Error) > 0);
     }
     EXPECT_EQ(File::GetFileSize(dir / "missing.txt"), std::nullopt);
     EXPECT_EQ(File::GetLastWriteTime(dir / "missing.txt"), std::nullopt);
 }
 
 TEST(File, ListFilesSortsAndFilters) {
-    TempFolder dir;
+    TempDir dir;
     for (const char* name : {"b.png", "a.png", "c.jpg", "a.PNG", "noext", "shot.png.jpg"}) {
         ASSERT_TRUE(File::WriteAllText(dir / name, name));
     }
@@ -121,13 +121,13 @@ TEST(File, ListFilesSortsAndFilters) {
               (Names{"a.PNG", "a.png", "b.png", "c.jpg", "noext", "shot.png.jpg"}));
     EXPECT_EQ(File::ListFiles(dir.path(), ".png").front(), dir / "a.png");
 
-    LogCapture log;
+    LogRecorder log;
     EXPECT_TRUE(File::ListFiles(dir / "no-such-folder").empty());
-    EXPECT_EQ(log.ErrorCount(), 0);  // no screenshots yet is not an error
+    EXPECT_EQ(log.Errors(), 0);  // no screenshots yet is not an error
 }
 
 TEST(File, LastWriteTimeIsEpochSecondsWithFraction) {
-    TempFolder dir;
+    TempDir dir;
     fs::path path = dir / "f";
     ASSERT_TRUE(File::WriteAllText(path, "x"));
     timespec times[2] = {{1700000000, 250000000}, {1700000000, 250000000}};
@@ -138,7 +138,7 @@ TEST(File, LastWriteTimeIsEpochSecondsWithFraction) {
 }
 
 TEST(File, ExistsDeleteAndCreateDirectory) {
-    TempFolder dir;
+    TempDir dir;
     fs::path nested = dir / "a" / "b" / "c";
     EXPECT_FALSE(File::Exists(nested));
     EXPECT_TRUE(File::CreateDirectory(nested));
@@ -152,13 +152,13 @@ TEST(File, ExistsDeleteAndCreateDirectory) {
     EXPECT_FALSE(File::Exists(file));
     EXPECT_TRUE(File::Delete(file));  // gone already
 
-    LogCapture log;
+    LogRecorder log;
     EXPECT_FALSE(File::Delete(nested));  // only files are deleted
     EXPECT_TRUE(fs::is_directory(nested));
     ASSERT_TRUE(File::WriteAllText(dir / "plain", "x"));
     EXPECT_FALSE(File::CreateDirectory(dir / "plain"));
     EXPECT_FALSE(File::CreateDirectory(dir / "plain" / "sub"));
-    EXPECT_EQ(log.ErrorCount(), 3);
+    EXPECT_EQ(log.Errors(), 3);
 }
 
 }  // namespace

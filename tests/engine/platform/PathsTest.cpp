@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/platform/File.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class PathsTest : public ::testing::Test {
 
     static constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                                  "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"};
-    testutil::TempFolder root_;
+    testsupport::TempDir root_;
     fs::path home_;
     std::map<std::string, std::string> saved_;
 };

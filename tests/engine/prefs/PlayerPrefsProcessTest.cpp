@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 extern char** environ;
@@ -157,11 +157,11 @@ TEST_F(PlayerPrefsProcessTest, SecondInstanceOnTheSameFolderIsRefused) {
         ChildProcess writer = StartWriter();
         ASSERT_TRUE(writer.ReadLine().has_value());  // it holds the folder now
 
-        testutil::LogCapture log;
+        testsupport::LogRecorder log;
         EXPECT_FALSE(PlayerPrefs::Open(dir_.path()));
         EXPECT_FALSE(PlayerPrefs::IsOpen());
         EXPECT_EQ(PlayerPrefs::LastError(), refusal);
-        EXPECT_TRUE(log.HasError(refusal));
+        EXPECT_TRUE(log.Count(refusal, engine::LogType::Error) > 0);
         // Refused, the store must not go and open some other folder on its own.
         PlayerPrefs::SetInt("meanwhile", 1);
         EXPECT_FALSE(PlayerPrefs::IsOpen());

@@ -10,7 +10,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace {
@@ -106,11 +106,11 @@ TEST_F(PlayerPrefsRecoveryTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty
         c.spoil(DbFile());
         const std::string original = File::ReadAllText(DbFile()).value();
 
-        testutil::LogCapture log;
+        testsupport::LogRecorder log;
         ASSERT_TRUE(PlayerPrefs::Open(dir_.path()));
         EXPECT_FALSE(PlayerPrefs::HasKey("key0"));
-        EXPECT_TRUE(log.HasError("moved to"));
-        EXPECT_TRUE(log.HasError(DbFile().string()));
+        EXPECT_TRUE(log.Count("moved to", engine::LogType::Error) > 0);
+        EXPECT_TRUE(log.Count(DbFile().string(), engine::LogType::Error) > 0);
         auto moved = MovedAside();
         ASSERT_EQ(moved.size(), 1u);
         EXPECT_EQ(File::ReadAllText(moved[0]), original);
@@ -152,9 +152,9 @@ TEST_F(PlayerPrefsRecoveryTest, WalAndShmMoveWithTheFileAndNothingIsOverwritten)
 
 TEST_F(PlayerPrefsRecoveryTest, EmptyFileIsAnEmptyStoreNotACorruptOne) {
     File::WriteAllText(DbFile(), "");
-    testutil::LogCapture log;
+    testsupport::LogRecorder log;
     ASSERT_TRUE(PlayerPrefs::Open(dir_.path()));
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.Errors(), 0);
     EXPECT_TRUE(MovedAside().empty());
     PlayerPrefs::SetInt("k", 1);
     ASSERT_TRUE(Reopen());
@@ -168,9 +168,9 @@ TEST_F(PlayerPrefsRecoveryTest, RowsOfUnknownTypeAreSkippedAndTheRestLoads) {
         raw.Exec("INSERT INTO prefs VALUES ('from the future', 9, x'00')");
         raw.Exec("INSERT INTO prefs VALUES ('int as text', 0, 'seven')");
     }
-    testutil::LogCapture log;
+    testsupport::LogRecorder log;
     ASSERT_TRUE(PlayerPrefs::Open(dir_.path()));
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.Errors(), 0);
     EXPECT_TRUE(MovedAside().empty());
     EXPECT_EQ(PlayerPrefs::GetString("key2"), std::string(100, 'c'));
     EXPECT_FALSE(PlayerPrefs::HasKey("from the future"));

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "engine/platform/Paths.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
-using testutil::LogCapture;
+using testsupport::LogRecorder;
 using testutil::RawDb;
 
 using Value = std::variant<int, float, std::string>;
@@ -196,14 +196,14 @@ TEST_F(PlayerPrefsTest, FailedCommitKeepsTheChangesAndRetries) {
     ASSERT_TRUE(blocker.Exec("BEGIN IMMEDIATE"));  // another writer holds the file
 
     PlayerPrefs::SetInt("k", 1);
-    LogCapture log;
+    LogRecorder log;
     EXPECT_FALSE(PlayerPrefs::CommitFrame());
     EXPECT_FALSE(PlayerPrefs::CommitFrame());
-    EXPECT_EQ(log.ErrorCount(), 1);  // reported once, not every frame
+    EXPECT_EQ(log.Errors(), 1);  // reported once, not every frame
     EXPECT_NE(PlayerPrefs::LastError(), "");
     EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
     EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_EQ(log.ErrorCount(), 2);  // an explicit save always reports
+    EXPECT_EQ(log.Errors(), 2);  // an explicit save always reports
 
     ASSERT_TRUE(blocker.Exec("ROLLBACK"));
     EXPECT_TRUE(PlayerPrefs::CommitFrame());
@@ -221,7 +221,7 @@ TEST_F(PlayerPrefsTest, UseBeforeOpenOpensTheDataFolder) {
 }
 
 TEST_F(PlayerPrefsTest, OpeningAnotherFolderSavesTheFirst) {
-    testutil::TempFolder other;
+    testsupport::TempDir other;
     ASSERT_TRUE(PlayerPrefs::Open(dir_.path()));
     PlayerPrefs::SetInt("here", 1);
     EXPECT_TRUE(PlayerPrefs::Open(dir_.path()));  // the same folder again changes nothing

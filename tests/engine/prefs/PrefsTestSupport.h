@@ -10,7 +10,7 @@
 
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace testutil {
 
@@ -84,8 +84,8 @@ class PrefsTest : public ::testing::Test {
     }
     std::filesystem::path DbFile() const { return dir_ / "prefs.db"; }
 
-    TempFolder dir_;
-    TempFolder fallback_;
+    testsupport::TempDir dir_;
+    testsupport::TempDir fallback_;
 };
 
 }  // namespace testutil

@@ -35,10 +35,6 @@ uint32_t HandleTable::Acquire(Object* object, uint32_t& generation) {
         slots_ = slots.data();
         size_ = static_cast<uint32_t>(slots.size());
     }
-    if (!slots_) {
-        slots_ = slots.data();
-        size_ = static_cast<uint32_t>(slots.size());
-    }
     slots[index].object = object;
     generation = slots[index].generation;
     return index;

@@ -282,15 +282,16 @@ void Engine::DestroyTree(GameObject* root) {
         if (GameObject* g = it->get()) DeleteGameObject(g);
 }
 
-void Engine::DeleteGameObject(GameObject* go) {
-    for (auto& c : go->components_) {
-        if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) {
-            if (b->behaviourIndex_ < behaviours_.size() && behaviours_[b->behaviourIndex_] == b) {
-                behaviours_[b->behaviourIndex_] = nullptr;
-                ++behaviourHoles_;
-            }
-        }
+void Engine::ForgetBehaviour(Component* c) {
+    auto* b = dynamic_cast<MonoBehaviour*>(c);
+    if (b && b->behaviourIndex_ < behaviours_.size() && behaviours_[b->behaviourIndex_] == b) {
+        behaviours_[b->behaviourIndex_] = nullptr;
+        ++behaviourHoles_;
     }
+}
+
+void Engine::DeleteGameObject(GameObject* go) {
+    for (auto& c : go->components_) ForgetBehaviour(c.get());
     // Children still listed belong to the same dying tree and are deleted on their own.
     go->transform_->children_.clear();
     size_t index = go->registryIndex_;
@@ -322,12 +323,7 @@ void Engine::DestroyComponentNow(Component* c) {
     if (auto* b = dynamic_cast<MonoBehaviour*>(c)) routines_->StopAll(b);
     if (ref && c->awoken_) SafeCall(c, "OnDestroy", [&] { c->OnDestroy(); });
     if (!ref) return;
-    if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
-        if (b->behaviourIndex_ < behaviours_.size() && behaviours_[b->behaviourIndex_] == b) {
-            behaviours_[b->behaviourIndex_] = nullptr;
-            ++behaviourHoles_;
-        }
-    }
+    ForgetBehaviour(c);
     auto& comps = go->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it) {
         if (it->get() == c) {
@@ -435,23 +431,18 @@ void Engine::UpdatePass(int which) {
     const unsigned flag = which == 0 ? MonoBehaviour::kNoUpdate
                           : which == 1 ? MonoBehaviour::kNoLateUpdate
                                        : MonoBehaviour::kNoFixedUpdate;
+    const char* name = which == 0 ? "Update" : which == 1 ? "LateUpdate" : "FixedUpdate";
     for (size_t i = 0; i < n; ++i) {
         MonoBehaviour* b = behaviours_[i];
         if (!b || !b->started_ || !b->enableDelivered_ || (b->unused_ & flag)) continue;
-        try {
+        SafeCall(b, name, [&] {
             if (which == 0)
                 b->Update();
             else if (which == 1)
                 b->LateUpdate();
             else
                 b->FixedUpdate();
-        } catch (const std::exception& ex) {
-            Debug::LogException(std::string(which == 0 ? "Update" : which == 1 ? "LateUpdate" : "FixedUpdate") +
-                                    ": " + ex.what(),
-                                b);
-        } catch (...) {
-            Debug::LogException("unknown exception in a frame callback", b);
-        }
+        });
     }
 }
 

@@ -145,6 +145,8 @@ private:
     void DestroyTree(GameObject* go);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out);
     void DeleteGameObject(GameObject* go);
+    // Takes a behaviour that is going out of the update list (its slot is compacted later).
+    void ForgetBehaviour(Component* c);
     void DestroyComponentNow(Component* c);
     void CompactBehaviours();
     template <class F>

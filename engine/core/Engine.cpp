@@ -138,57 +138,45 @@ void Engine::OnComponentAdded(Component* c) {
         b->behaviourIndex_ = behaviours_.size();
         behaviours_.push_back(b);
     }
+    if (c->gameObject()->activeInHierarchy_) Wake(c);
+}
+
+bool Engine::Wake(Component* c) {
     GameObject* go = c->gameObject();
-    if (!go->activeInHierarchy_) return;
     Ref<Component> ref = c;
-    c->awoken_ = true;
-    SafeCall(c, "Awake", [&] { c->Awake(); });
-    if (!ref || !go->activeInHierarchy_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        SafeCall(c, "Awake", [&] { c->Awake(); });
+        if (!ref) return true;
+    }
+    if (!go->activeInHierarchy_) return false;
     if (c->IsEnabledSelf() && !c->enableDelivered_) {
         c->enableDelivered_ = true;
         SafeCall(c, "OnEnable", [&] { c->OnEnable(); });
-        if (auto* b = dynamic_cast<MonoBehaviour*>(c); b && ref) QueueStart(b);
+        if (auto* b = dynamic_cast<MonoBehaviour*>(ref.get())) QueueStart(b);
     }
+    return true;
+}
+
+void Engine::Disable(Component* c) {
+    Ref<Component> ref = c;
+    if (c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        SafeCall(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    if (auto* b = dynamic_cast<MonoBehaviour*>(ref.get())) routines_->StopAll(b);
 }
 
 void Engine::QueueStart(MonoBehaviour* b) {
     if (!b->started_) pendingStart_.emplace_back(b);
 }
 
-namespace {
-// Handles to walk while callbacks may add, remove or destroy what is walked.
-std::vector<Ref<Component>> ComponentHandles(const GameObject* go) {
-    std::vector<Ref<Component>> out;
-    out.reserve(go->components().size());
-    for (auto& c : go->components()) out.emplace_back(c.get());
-    return out;
-}
-std::vector<Ref<Transform>> ChildHandles(const GameObject* go) {
-    const auto& children = go->transform()->children();
-    return std::vector<Ref<Transform>>(children.begin(), children.end());
-}
-}  // namespace
-
 void Engine::Activate(GameObject* go) {
     if (go->activeInHierarchy_ || go->dying_) return;
     go->activeInHierarchy_ = true;
-    std::vector<Ref<Component>> comps = ComponentHandles(go);
-    for (auto& ref : comps) {
-        Component* c = ref.get();
-        if (!c) continue;
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            SafeCall(c, "Awake", [&] { c->Awake(); });
-            if (!ref) continue;
-        }
-        if (!go->activeInHierarchy_) return;
-        if (c->IsEnabledSelf() && !c->enableDelivered_) {
-            c->enableDelivered_ = true;
-            SafeCall(c, "OnEnable", [&] { c->OnEnable(); });
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c); b && ref) QueueStart(b);
-        }
-    }
-    std::vector<Ref<Transform>> kids = ChildHandles(go);
+    for (auto& ref : go->ComponentHandles())
+        if (Component* c = ref.get(); c && !Wake(c)) return;
+    std::vector<Ref<Transform>> kids = go->ChildHandles();
     for (auto& k : kids) {
         Transform* t = k.get();
         if (!t || !go->activeInHierarchy_) continue;
@@ -201,17 +189,9 @@ void Engine::Activate(GameObject* go) {
 void Engine::Deactivate(GameObject* go) {
     if (!go->activeInHierarchy_) return;
     go->activeInHierarchy_ = false;
-    std::vector<Ref<Component>> comps = ComponentHandles(go);
-    for (auto& ref : comps) {
-        Component* c = ref.get();
-        if (!c) continue;
-        if (c->enableDelivered_) {
-            c->enableDelivered_ = false;
-            SafeCall(c, "OnDisable", [&] { c->OnDisable(); });
-        }
-        if (auto* b = dynamic_cast<MonoBehaviour*>(ref.get())) routines_->StopAll(b);
-    }
-    std::vector<Ref<Transform>> kids = ChildHandles(go);
+    for (auto& ref : go->ComponentHandles())
+        if (Component* c = ref.get()) Disable(c);
+    std::vector<Ref<Transform>> kids = go->ChildHandles();
     for (auto& k : kids) {
         Transform* t = k.get();
         if (t && t->gameObject()->activeInHierarchy_) Deactivate(t->gameObject());
@@ -258,16 +238,9 @@ void Engine::DestroyTree(GameObject* root) {
     for (auto& r : refs) {
         GameObject* g = r.get();
         if (!g) continue;
-        bool wasActive = g->activeInHierarchy_;
+        // Only an object active in the hierarchy has components whose OnEnable ran.
         g->activeInHierarchy_ = false;
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-            Component* c = g->components_[i].get();
-            if (wasActive && c->enableDelivered_) {
-                c->enableDelivered_ = false;
-                SafeCall(c, "OnDisable", [&] { c->OnDisable(); });
-            }
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c)) routines_->StopAll(b);
-        }
+        for (size_t i = 0; i < g->components_.size(); ++i) Disable(g->components_[i].get());
     }
     for (auto& r : refs) {
         GameObject* g = r.get();
@@ -282,15 +255,16 @@ void Engine::DestroyTree(GameObject* root) {
         if (GameObject* g = it->get()) DeleteGameObject(g);
 }
 
-void Engine::DeleteGameObject(GameObject* go) {
-    for (auto& c : go->components_) {
-        if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) {
-            if (b->behaviourIndex_ < behaviours_.size() && behaviours_[b->behaviourIndex_] == b) {
-                behaviours_[b->behaviourIndex_] = nullptr;
-                ++behaviourHoles_;
-            }
-        }
+void Engine::ForgetBehaviour(Component* c) {
+    auto* b = dynamic_cast<MonoBehaviour*>(c);
+    if (b && b->behaviourIndex_ < behaviours_.size() && behaviours_[b->behaviourIndex_] == b) {
+        behaviours_[b->behaviourIndex_] = nullptr;
+        ++behaviourHoles_;
     }
+}
+
+void Engine::DeleteGameObject(GameObject* go) {
+    for (auto& c : go->components_) ForgetBehaviour(c.get());
     // Children still listed belong to the same dying tree and are deleted on their own.
     go->transform_->children_.clear();
     size_t index = go->registryIndex_;
@@ -315,19 +289,10 @@ void Engine::DestroyComponentNow(Component* c) {
         return;
     }
     Ref<Component> ref = c;
-    if (c->enableDelivered_) {
-        c->enableDelivered_ = false;
-        SafeCall(c, "OnDisable", [&] { c->OnDisable(); });
-    }
-    if (auto* b = dynamic_cast<MonoBehaviour*>(c)) routines_->StopAll(b);
+    Disable(c);
     if (ref && c->awoken_) SafeCall(c, "OnDestroy", [&] { c->OnDestroy(); });
     if (!ref) return;
-    if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
-        if (b->behaviourIndex_ < behaviours_.size() && behaviours_[b->behaviourIndex_] == b) {
-            behaviours_[b->behaviourIndex_] = nullptr;
-            ++behaviourHoles_;
-        }
-    }
+    ForgetBehaviour(c);
     auto& comps = go->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it) {
         if (it->get() == c) {
@@ -435,23 +400,18 @@ void Engine::UpdatePass(int which) {
     const unsigned flag = which == 0 ? MonoBehaviour::kNoUpdate
                           : which == 1 ? MonoBehaviour::kNoLateUpdate
                                        : MonoBehaviour::kNoFixedUpdate;
+    const char* name = which == 0 ? "Update" : which == 1 ? "LateUpdate" : "FixedUpdate";
     for (size_t i = 0; i < n; ++i) {
         MonoBehaviour* b = behaviours_[i];
         if (!b || !b->started_ || !b->enableDelivered_ || (b->unused_ & flag)) continue;
-        try {
+        SafeCall(b, name, [&] {
             if (which == 0)
                 b->Update();
             else if (which == 1)
                 b->LateUpdate();
             else
                 b->FixedUpdate();
-        } catch (const std::exception& ex) {
-            Debug::LogException(std::string(which == 0 ? "Update" : which == 1 ? "LateUpdate" : "FixedUpdate") +
-                                    ": " + ex.what(),
-                                b);
-        } catch (...) {
-            Debug::LogException("unknown exception in a frame callback", b);
-        }
+        });
     }
 }
 

@@ -145,8 +145,15 @@ private:
     void DestroyTree(GameObject* go);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out);
     void DeleteGameObject(GameObject* go);
+    // Takes a behaviour that is going out of the update list (its slot is compacted later).
+    void ForgetBehaviour(Component* c);
     void DestroyComponentNow(Component* c);
     void CompactBehaviours();
+    // Awake (once), then OnEnable if the component is enabled, for a component of an object
+    // active in the hierarchy; false when a callback took the object out of it.
+    bool Wake(Component* c);
+    // OnDisable if OnEnable ran; the component's routines stop.
+    void Disable(Component* c);
     template <class F>
     void ForEachSystem(F f);
 

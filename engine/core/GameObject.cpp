@@ -52,14 +52,41 @@ bool GameObject::isTemplate() const { return scene_ && scene_->isTemplateScene()
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    SyncActivation();
+}
+
+void GameObject::SyncActivation() {
     Engine* e = Engine::Current();
     if (!e) return;
     Transform* p = transform_->parent();
     bool parentActive = p ? p->gameObject()->activeInHierarchy_ : (!isTemplate() && !constructing_);
-    if (value && parentActive && !activeInHierarchy_)
+    bool shouldBe = parentActive && activeSelf_;
+    if (shouldBe && !activeInHierarchy_)
         e->Activate(this);
-    else if (!value && activeInHierarchy_)
+    else if (!shouldBe && activeInHierarchy_)
         e->Deactivate(this);
+}
+
+void GameObject::SetSceneOfTree(Scene* s) {
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = s;
+        for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
+    }
+}
+
+std::vector<Ref<Component>> GameObject::ComponentHandles() const {
+    std::vector<Ref<Component>> out;
+    out.reserve(components_.size());
+    for (auto& c : components_) out.emplace_back(c.get());
+    return out;
+}
+
+std::vector<Ref<Transform>> GameObject::ChildHandles() const {
+    const auto& children = transform_->children();
+    return std::vector<Ref<Transform>>(children.begin(), children.end());
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
@@ -137,10 +164,7 @@ Component* GameObject::GetComponentAtIndex(int i) const {
 
 int GameObject::RunMessage(std::string_view name, const std::any& arg) {
     int received = 0;
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(components_.size());
-    for (auto& c : components_) snapshot.emplace_back(c.get());
-    for (auto& ref : snapshot) {
+    for (auto& ref : ComponentHandles()) {
         Component* c = ref.get();
         if (!c) continue;
         const MethodInfo* m = c->GetType().FindMethod(name);
@@ -185,22 +209,16 @@ int GameObject::SendMessageUpwardsArg(std::string_view name, const std::any& arg
     return n;
 }
 
-namespace {
-int Broadcast(GameObject* go, std::string_view name, const std::any& arg, int (*run)(GameObject*, std::string_view, const std::any&)) {
-    if (!go->activeInHierarchy()) return 0;
-    int n = run(go, name, arg);
-    std::vector<Ref<Transform>> children(go->transform()->children().begin(),
-                                         go->transform()->children().end());
-    for (auto& c : children)
-        if (Transform* t = c.get()) n += Broadcast(t->gameObject(), name, arg, run);
+int GameObject::RunMessageInTree(std::string_view name, const std::any& arg) {
+    if (!activeInHierarchy_) return 0;
+    int n = RunMessage(name, arg);
+    for (auto& c : ChildHandles())
+        if (Transform* t = c.get()) n += t->gameObject()->RunMessageInTree(name, arg);
     return n;
 }
-}  // namespace
 
 int GameObject::BroadcastMessageArg(std::string_view name, const std::any& arg, SendMessageOptions o) {
-    int n = Broadcast(this, name, arg, [](GameObject* g, std::string_view nm, const std::any& a) {
-        return g->RunMessage(nm, a);
-    });
+    int n = RunMessageInTree(name, arg);
     if (n == 0 && o == SendMessageOptions::RequireReceiver)
         Debug::LogError("BroadcastMessage " + std::string(name) + " has no receiver!", this);
     return n;
@@ -217,26 +235,29 @@ bool Walk(GameObject* go, bool includeInactive, F& f) {
     return false;
 }
 
+// Visits the loaded scenes, then the kept objects' scene, until f says stop.
+template <class F>
+bool VisitScenes(F f) {
+    Engine* e = Engine::Current();
+    if (!e) return false;
+    for (auto& s : e->scenes())
+        if (f(s.get())) return true;
+    return f(e->keptScene());
+}
+
 // Visits the objects of the loaded scenes, then the kept ones, until f says stop.
 template <class F>
 void WalkAll(bool includeInactive, F f) {
-    Engine* e = Engine::Current();
-    if (!e) return;
-    auto visitScene = [&](Scene* s) {
+    VisitScenes([&](Scene* s) {
         for (GameObject* root : s->roots())
             if (Walk(root, includeInactive, f)) return true;
         return false;
-    };
-    for (auto& s : e->scenes())
-        if (visitScene(s.get())) return;
-    visitScene(e->keptScene());
+    });
 }
 
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
-    Engine* e = Engine::Current();
-    if (!e) return nullptr;
     if (name.find('/') != std::string_view::npos) {
         std::string_view path = name;
         while (!path.empty() && path.front() == '/') path.remove_prefix(1);
@@ -260,9 +281,7 @@ GameObject* GameObject::Find(std::string_view name) {
             }
             return false;
         };
-        for (auto& s : e->scenes())
-            if (tryScene(s.get())) return found;
-        tryScene(e->keptScene());
+        VisitScenes(tryScene);
         return found;
     }
     GameObject* found = nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -116,6 +117,16 @@ private:
     void AttachComponent(std::unique_ptr<Component> c);
     void ReplaceTransform(std::unique_ptr<Transform> t);
     int RunMessage(std::string_view name, const std::any& arg);
+    // RunMessage on this object and its active descendants, depth first.
+    int RunMessageInTree(std::string_view name, const std::any& arg);
+    // Runs Awake/OnEnable or OnDisable when the own flag and the parent's state no longer
+    // agree with activeInHierarchy.
+    void SyncActivation();
+    // Moves the object and everything below it to the scene.
+    void SetSceneOfTree(Scene* s);
+    // Handles to walk while callbacks may add, remove or destroy what is walked.
+    std::vector<Ref<Component>> ComponentHandles() const;
+    std::vector<Ref<Transform>> ChildHandles() const;
 
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -89,9 +89,7 @@ GameObject* Engine::CloneTree(const GameObject* original, Scene* scene, CloneCon
 
 void Engine::FinishConstruction(GameObject* root) {
     root->constructing_ = false;
-    Transform* p = root->transform()->parent();
-    bool parentActive = p ? p->gameObject()->activeInHierarchy() : !root->isTemplate();
-    if (parentActive && root->activeSelf()) Activate(root);
+    root->SyncActivation();
 }
 
 GameObject* Engine::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,

@@ -35,10 +35,6 @@ uint32_t HandleTable::Acquire(Object* object, uint32_t& generation) {
         slots_ = slots.data();
         size_ = static_cast<uint32_t>(slots.size());
     }
-    if (!slots_) {
-        slots_ = slots.data();
-        size_ = static_cast<uint32_t>(slots.size());
-    }
     slots[index].object = object;
     generation = slots[index].generation;
     return index;
@@ -91,21 +87,9 @@ void Object::DontDestroyOnLoad(Object* object) {
     Scene* from = root->scene();
     Scene* to = e->keptScene();
     if (from == to || from->isTemplateScene()) return;
-    auto& roots = from->roots_;
-    for (auto it = roots.begin(); it != roots.end(); ++it) {
-        if (*it == root) {
-            roots.erase(it);
-            break;
-        }
-    }
+    std::erase(from->roots_, root);
     to->roots_.push_back(root);
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        g->scene_ = to;
-        for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
-    }
+    root->SetSceneOfTree(to);
 }
 
 }  // namespace engine

@@ -62,15 +62,6 @@ inline bool ReadNumber(const Json& j, double& out) {
     return false;
 }
 
-template <class V, int N>
-struct FloatArrayTraits {
-    static void Write(const V& v, Json& out) {
-        out = Json::array();
-        const float* p = &v[0];
-        for (int i = 0; i < N; ++i) out.push_back(p[i]);
-    }
-};
-
 }  // namespace detail
 
 template <>

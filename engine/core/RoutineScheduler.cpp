@@ -14,9 +14,7 @@ RoutineScheduler::~RoutineScheduler() {
         if (!e->finished && e->handle) e->handle.destroy();
 }
 
-Coroutine RoutineScheduler::Start(MonoBehaviour* owner, Routine routine, std::string name, uint64_t parent) {
-    Handle h = routine.Release();
-    if (!h) return {};
+RoutineScheduler::Entry& RoutineScheduler::Add(MonoBehaviour* owner, Handle h, std::string name, uint64_t parent) {
     auto entry = std::make_unique<Entry>();
     Entry* e = entry.get();
     e->id = nextId_++;
@@ -27,32 +25,33 @@ Coroutine RoutineScheduler::Start(MonoBehaviour* owner, Routine routine, std::st
     h.promise().entry = e->id;
     entries_.push_back(std::move(entry));
     byId_[e->id] = e;
-    Coroutine c(e->id);
-    Run(*e);
+    return *e;
+}
+
+Coroutine RoutineScheduler::Start(MonoBehaviour* owner, Routine routine, std::string name, uint64_t parent) {
+    Handle h = routine.Release();
+    if (!h) return {};
+    Entry& e = Add(owner, h, std::move(name), parent);
+    Coroutine c(e.id);
+    Run(e);
     return c;
 }
 
 bool RoutineScheduler::StartChild(uint64_t parent, Handle child) {
+    // The entry, not an iterator: adding the child to the map may rehash it.
     auto it = byId_.find(parent);
-    MonoBehaviour* owner = it != byId_.end() ? it->second->owner.get() : nullptr;
-    auto entry = std::make_unique<Entry>();
-    Entry* e = entry.get();
-    e->id = nextId_++;
-    e->owner = owner;
-    e->handle = child;
-    e->parent = parent;
-    child.promise().entry = e->id;
-    entries_.push_back(std::move(entry));
-    byId_[e->id] = e;
-    uint64_t id = e->id;
+    Entry* waiting = it != byId_.end() ? it->second : nullptr;
+    MonoBehaviour* owner = waiting ? waiting->owner.get() : nullptr;
+    Entry& e = Add(owner, child, {}, parent);
+    uint64_t id = e.id;
     if (!owner) {
-        Finish(*e);
+        Finish(e);
         return false;
     }
-    Run(*e);
+    Run(e);
     if (!IsRunning(id)) return false;
-    if (it != byId_.end()) {
-        auto& w = it->second->handle.promise().wait;
+    if (waiting) {
+        auto& w = waiting->handle.promise().wait;
         w = {};
         w.kind = detail::WaitKind::Routine;
         w.routine = id;
@@ -92,17 +91,16 @@ void RoutineScheduler::Stop(uint64_t id) {
     Finish(*it->second);
 }
 
-void RoutineScheduler::StopAll(const MonoBehaviour* owner) {
-    std::vector<uint64_t> ids;
-    for (auto& e : entries_)
-        if (!e->finished && e->owner.get() == owner) ids.push_back(e->id);
-    for (uint64_t id : ids) Stop(id);
-}
+void RoutineScheduler::StopAll(const MonoBehaviour* owner) { StopWhere(owner, nullptr); }
 
 void RoutineScheduler::StopByName(const MonoBehaviour* owner, std::string_view name) {
+    StopWhere(owner, &name);
+}
+
+void RoutineScheduler::StopWhere(const MonoBehaviour* owner, const std::string_view* name) {
     std::vector<uint64_t> ids;
     for (auto& e : entries_)
-        if (!e->finished && e->owner.get() == owner && e->name == name) ids.push_back(e->id);
+        if (!e->finished && e->owner.get() == owner && (!name || e->name == *name)) ids.push_back(e->id);
     for (uint64_t id : ids) Stop(id);
 }
 

@@ -44,6 +44,9 @@ private:
         bool stopRequested = false;
         bool finished = false;
     };
+    Entry& Add(MonoBehaviour* owner, Handle h, std::string name, uint64_t parent);
+    // Stops the owner's routines, only those of that name when one is given.
+    void StopWhere(const MonoBehaviour* owner, const std::string_view* name);
     void Run(Entry& e);
     void Finish(Entry& e);
     bool Due(Entry& e, Pass pass);

@@ -238,16 +238,6 @@ void Transform::Detach() {
     }
 }
 
-void Transform::SetSceneOfTree(GameObject* go, Scene* s) {
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        g->scene_ = s;
-        for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
-    }
-}
-
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
     if (p && p->IsChildOf(this)) {
@@ -274,7 +264,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     parent_ = p;
     if (p) {
         p->children_.push_back(this);
-        if (p->gameObject()->scene() != oldScene) SetSceneOfTree(go, p->gameObject()->scene());
+        if (p->gameObject()->scene() != oldScene) go->SetSceneOfTree(p->gameObject()->scene());
     } else if (oldScene) {
         oldScene->roots_.push_back(go);
     }
@@ -288,19 +278,9 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     MarkDirty();
 
     // Tell the components, then bring the activation state in line with the new parent.
-    std::vector<Ref<Component>> comps;
-    for (auto& c : go->components()) comps.emplace_back(c.get());
-    for (auto& c : comps)
+    for (auto& c : go->ComponentHandles())
         if (Component* cc = c.get()) SafeCall(cc, "OnTransformParentChanged", [&] { cc->OnTransformParentChanged(); });
-
-    Engine* e = Engine::Current();
-    if (!e) return;
-    bool parentActive = p ? p->gameObject()->activeInHierarchy() : (!go->isTemplate() && !go->constructing_);
-    bool shouldBe = parentActive && go->activeSelf();
-    if (shouldBe && !go->activeInHierarchy())
-        e->Activate(go);
-    else if (!shouldBe && go->activeInHierarchy())
-        e->Deactivate(go);
+    go->SyncActivation();
 }
 
 void Transform::DetachChildren() {

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class Scene;
-
 enum class Space { World, Self };
 
 class Transform : public Component {
@@ -123,7 +121,6 @@ private:
     void UpdateWorld() const;
     // Pulls this transform out of its parent's child list or its scene's root list.
     void Detach();
-    static void SetSceneOfTree(GameObject* go, Scene* s);
 
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
     mutable Quaternion worldRotation_ = Quaternion::identity();

@@ -126,9 +126,6 @@ public:
         return upcast_ ? upcast_(const_cast<Object*>(o)) : nullptr;
     }
 
-    // For records: make, copy and destroy instances through type erasure.
-    std::function<std::shared_ptr<void>()> makeRecord;
-
     // The name registry of classes that files may name.
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> AllRegistered();
@@ -140,7 +137,6 @@ private:
     friend const TypeInfo& TypeOf();
     template <class T>
     friend void Register();
-    friend struct TypeRegistryAccess;
 
     std::string name_;
     const TypeInfo* base_;
@@ -176,8 +172,6 @@ const TypeInfo& TypeOf() {
                 i->factory_ = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         } else {
             i->isRecord_ = true;
-            if constexpr (std::is_default_constructible_v<T>)
-                i->makeRecord = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
         }
         return i;
     }();

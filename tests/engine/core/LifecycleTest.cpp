@@ -17,7 +17,7 @@ struct LifecycleCase {
     const char* name;
     // Sets the scene up; returns the recorder under test.
     Recorder* (*arrange)();
-    // Lines expected right after arranging, after one frame, and after activating later.
+    // Lines expected right after arranging, and after one frame.
     Lines afterArrange;
     Lines afterFrame;
 };

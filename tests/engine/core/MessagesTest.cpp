@@ -153,6 +153,8 @@ TEST_F(Messages, EventsCallStoredListenersFirstAndSurviveAThrowingListener) {
     engine::Object::DestroyImmediate(target->gameObject());
     onCount.Invoke(6);  // a dead stored target is skipped
     EXPECT_EQ(seen, (std::vector<int>{5, 6}));
+    EXPECT_EQ(env.log().Count("listener broke", engine::LogType::Exception), 1)
+        << "a removed listener is not called again";
 }
 
 TEST_F(Messages, ClassWideEventsWalkACopySoHandlersMayChangeTheList) {
